@@ -21,11 +21,16 @@ inline std::int64_t salaryDeduction(std::int32_t kyuuyo) {
 inline std::int64_t taxOnTaxable(std::int64_t taxable) {
   const double t = static_cast<double>(taxable);
   double bandValue;
-  if (taxable <= 275000) bandValue = t * 0.08;
-  else if (taxable <= 658334) bandValue = t * 0.16 - 22000;
-  else if (taxable <= 750000) bandValue = t * 0.2 - 48334;
-  else if (taxable <= 1500000) bandValue = t * 0.3 - 123334;
-  else bandValue = t * 0.37 - 228334;
+  if (taxable <= 275000)
+    bandValue = t * 0.08;
+  else if (taxable <= 658334)
+    bandValue = t * 0.16 - 22000;
+  else if (taxable <= 750000)
+    bandValue = t * 0.2 - 48334;
+  else if (taxable <= 1500000)
+    bandValue = t * 0.3 - 123334;
+  else
+    bandValue = t * 0.37 - 228334;
   return 10 * static_cast<std::int64_t>(std::floor(bandValue * 0.1 + 0.50001));
 }
 

@@ -25,9 +25,12 @@ constexpr std::size_t kInputs = 1 << 16;  // a power of two, so the index wraps 
 // Salary band first, then a salary in it; then a person count that puts the taxable
 // amount in a tax band drawn the same way, so both band choices look random.
 std::vector<Input> inputsAcrossEveryBand() {
-  constexpr std::array<std::pair<std::int32_t, std::int32_t>, 6> kSalaryBands{{
-      {0, 135416}, {135417, 149999}, {150000, 299999},
-      {300000, 549999}, {550000, 833333}, {833334, 99999999}}};
+  constexpr std::array<std::pair<std::int32_t, std::int32_t>, 6> kSalaryBands{{{0, 135416},
+                                                                               {135417, 149999},
+                                                                               {150000, 299999},
+                                                                               {300000, 549999},
+                                                                               {550000, 833333},
+                                                                               {833334, 99999999}}};
   std::mt19937 rng(20261211);
   std::vector<Input> inputs;
   inputs.reserve(kInputs);
@@ -55,8 +58,8 @@ BENCHMARK(BM_CalcZeigaku);
 
 void BM_LeadingInteger(benchmark::State& state) {
   std::mt19937 rng(7);
-  const std::array<std::string, 8> shapes{"300000", " +12", "99999999", "-5", "abc", "12abc", "",
-                                          "\x82\x50\x82\x51"};
+  const std::array<std::string, 8> shapes{"300000", " +12",  "99999999", "-5",
+                                          "abc",    "12abc", "",         "\x82\x50\x82\x51"};
   std::vector<std::string> texts;
   for (std::size_t n = 0; n < 1024; ++n) texts.push_back(shapes[rng() % shapes.size()]);
   std::size_t i = 0;

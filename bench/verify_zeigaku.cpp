@@ -42,9 +42,12 @@ Options parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::int64_t value = std::strtoll(argv[i + 1], nullptr, 10);
-    if (!std::strcmp(argv[i], "--from")) options.from = value;
-    else if (!std::strcmp(argv[i], "--to")) options.to = value;
-    else if (!std::strcmp(argv[i], "--stride")) options.stride = std::max<std::int64_t>(1, value);
+    if (!std::strcmp(argv[i], "--from"))
+      options.from = value;
+    else if (!std::strcmp(argv[i], "--to"))
+      options.to = value;
+    else if (!std::strcmp(argv[i], "--stride"))
+      options.stride = std::max<std::int64_t>(1, value);
     else {
       std::fprintf(stderr, "usage: %s [--from N] [--to N] [--stride N]\n", argv[0]);
       std::exit(2);
@@ -94,7 +97,8 @@ int main(int argc, char** argv) {
   for (auto& thread : threads) thread = std::thread(work);
 
   for (std::int64_t done; (done = doneSalaries.load()) < salaryCount;) {
-    std::fprintf(stderr, "\r%5.1f%% of %lld salaries", 100.0 * static_cast<double>(done) / static_cast<double>(salaryCount),
+    std::fprintf(stderr, "\r%5.1f%% of %lld salaries",
+                 100.0 * static_cast<double>(done) / static_cast<double>(salaryCount),
                  static_cast<long long>(salaryCount));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }

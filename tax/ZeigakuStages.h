@@ -18,9 +18,9 @@ namespace zeigaku {
 inline constexpr std::int64_t kPersonalDeductionUnit = 31667;
 
 struct SalaryBand {
-  std::int64_t from;        // lowest salary of the band, inclusive
-  std::int64_t ratePct;     // rate in hundredths
-  std::int64_t addend;      // yen
+  std::int64_t from;     // lowest salary of the band, inclusive
+  std::int64_t ratePct;  // rate in hundredths
+  std::int64_t addend;   // yen
 };
 
 // Band 1 is the fixed 54167: rate 0 with the fixed amount as its addend.

@@ -1,11 +1,10 @@
-#include "CalcZeigaku.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "CalcZeigaku.h"
 #include "ZeigakuStages.h"
 
 namespace {
@@ -69,8 +68,8 @@ TEST(CalcZeigaku, ComputesEachStageAndTheTax) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(zeigaku::salaryDeduction(c.kyuuyo), c.salaryDeduction);
     EXPECT_EQ(zeigaku::personalDeduction(c.haiguusha, c.fuyouCnt), c.personalDeduction);
-    const std::int64_t taxable = std::max<std::int64_t>(
-        0, c.kyuuyo - c.salaryDeduction - c.personalDeduction);
+    const std::int64_t taxable =
+        std::max<std::int64_t>(0, c.kyuuyo - c.salaryDeduction - c.personalDeduction);
     EXPECT_EQ(taxable, c.taxable);
 
     std::int32_t zeigaku = kUntouched;
@@ -80,7 +79,8 @@ TEST(CalcZeigaku, ComputesEachStageAndTheTax) {
 }
 
 TEST(CalcZeigaku, NegativeSalaryFailsAndLeavesTheTaxUntouched) {
-  constexpr std::int32_t kNegativeSalaries[] = {-1, -9999999, std::numeric_limits<std::int32_t>::min()};
+  constexpr std::int32_t kNegativeSalaries[] = {-1, -9999999,
+                                                std::numeric_limits<std::int32_t>::min()};
   for (std::int32_t kyuuyo : kNegativeSalaries) {
     SCOPED_TRACE(kyuuyo);
     std::int32_t zeigaku = kUntouched;

@@ -1,10 +1,9 @@
-#include "CalculateCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "CalculateCommand.h"
 #include "FakeCalcWindow.h"
 
 namespace {
@@ -62,7 +61,10 @@ TEST(CalculateCommand, SalaryTextsAreReadByTheLeadingIntegerRule) {
       {"minus-space-five", "- 5", "0", "0", false},
       {"plus-minus-five", "+-5", "0", "0", false},
       {"full-width-digits", "\x82\x50\x82\x51\x82\x52", "0", "0", false},
-      {"full-width-space-first", "\x81\x40" "300000", "0", "0", false},
+      {"full-width-space-first",
+       "\x81\x40"
+       "300000",
+       "0", "0", false},
       {"space-plus-300000", " +300000", "300000", "13070", false},
   };
   for (const Case& c : cases) {

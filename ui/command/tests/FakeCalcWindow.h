@@ -14,8 +14,8 @@ class FakeCalcWindow final : public CalcWindow {
   std::string zeigakuText = "0";
   std::int32_t spouse = 0;
 
-  std::vector<std::string> log;              // every operation, in order
-  std::vector<std::string> messages;         // texts of the message boxes shown
+  std::vector<std::string> log;                  // every operation, in order
+  std::vector<std::string> messages;             // texts of the message boxes shown
   std::vector<std::string> resultDuringMessage;  // what the result box showed meanwhile
 
   [[nodiscard]] std::string text(CalcBox box) const override {

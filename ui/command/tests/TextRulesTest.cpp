@@ -1,8 +1,8 @@
-#include "TextRules.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "TextRules.h"
 
 namespace {
 
@@ -28,9 +28,16 @@ TEST(LeadingInteger, ReadsTheLeadingNumberByte_by_byte) {
       {"two-signs", "+-5", 0},
       {"lone-sign", "-", 0},
       {"full-width-digits", "\x82\x50\x82\x51\x82\x52", 0},
-      {"full-width-space-is-not-white-space", "\x81\x40" "300000", 0},
+      {"full-width-space-is-not-white-space",
+       "\x81\x40"
+       "300000",
+       0},
       {"space-then-plus", " +300000", 300000},
-      {"nul-ends-the-number", std::string("12\0" "3", 4), 12},
+      {"nul-ends-the-number",
+       std::string("12\0"
+                   "3",
+                   4),
+       12},
       {"eight-digits", "99999999", 99999999},
       {"largest-int32", "2147483647", 2147483647},
       {"smallest-int32", "-2147483648", -2147483647 - 1},

@@ -1,7 +1,0 @@
-add_test([=[CalcZeigaku.ComputesEachStageAndTheTax]=]  /work/main/build/tax/tests/tax_tests [==[--gtest_filter=CalcZeigaku.ComputesEachStageAndTheTax]==] --gtest_also_run_disabled_tests)
-set_tests_properties([=[CalcZeigaku.ComputesEachStageAndTheTax]=]  PROPERTIES WORKING_DIRECTORY /work/main/build/tax/tests SKIP_REGULAR_EXPRESSION [==[\[  SKIPPED \]]==] LABELS tax)
-add_test([=[CalcZeigaku.NegativeSalaryFailsAndLeavesTheTaxUntouched]=]  /work/main/build/tax/tests/tax_tests [==[--gtest_filter=CalcZeigaku.NegativeSalaryFailsAndLeavesTheTaxUntouched]==] --gtest_also_run_disabled_tests)
-set_tests_properties([=[CalcZeigaku.NegativeSalaryFailsAndLeavesTheTaxUntouched]=]  PROPERTIES WORKING_DIRECTORY /work/main/build/tax/tests SKIP_REGULAR_EXPRESSION [==[\[  SKIPPED \]]==] LABELS tax)
-add_test([=[CalcZeigaku.ExtremeInt32InputsStayDefinedAndNonNegative]=]  /work/main/build/tax/tests/tax_tests [==[--gtest_filter=CalcZeigaku.ExtremeInt32InputsStayDefinedAndNonNegative]==] --gtest_also_run_disabled_tests)
-set_tests_properties([=[CalcZeigaku.ExtremeInt32InputsStayDefinedAndNonNegative]=]  PROPERTIES WORKING_DIRECTORY /work/main/build/tax/tests SKIP_REGULAR_EXPRESSION [==[\[  SKIPPED \]]==] LABELS tax)
-set(  tax_tests_TESTS CalcZeigaku.ComputesEachStageAndTheTax CalcZeigaku.NegativeSalaryFailsAndLeavesTheTaxUntouched CalcZeigaku.ExtremeInt32InputsStayDefinedAndNonNegative)
