@@ -57,7 +57,9 @@ constexpr std::size_t bandIndex(const std::array<Band, N>& bands, std::int64_t a
 // Salary deduction for a salary of 0 or more, rounded up to whole yen.
 constexpr std::int64_t salaryDeduction(std::int64_t salary) {
   const SalaryBand& band = kSalaryBands[bandIndex(kSalaryBands, salary)];
-  return (salary * band.ratePct + band.addend * 100 + 99) / 100;
+  // Never negative, so an unsigned division says the same thing more cheaply.
+  return static_cast<std::int64_t>(
+      static_cast<std::uint64_t>(salary * band.ratePct + band.addend * 100 + 99) / 100);
 }
 
 // 31667 yen for the earner, for a spouse (index exactly 1) and for each dependent;
@@ -72,7 +74,8 @@ constexpr std::int64_t personalDeduction(std::int32_t haiguusha, std::int32_t fu
 constexpr std::int64_t taxOnTaxable(std::int64_t taxable) {
   const TaxBand& band = kTaxBands[bandIndex(kTaxBands, taxable)];
   const std::int64_t bandValueHundredths = taxable * band.ratePct - band.subtrahend * 100;
-  return 10 * ((bandValueHundredths + 500) / 1000);
+  return 10 *
+         static_cast<std::int64_t>(static_cast<std::uint64_t>(bandValueHundredths + 500) / 1000);
 }
 
 }  // namespace zeigaku

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb display with the openbox window manager, then
+# stops both. The command sees DISPLAY; its exit code is ours.
+set -euo pipefail
+
+display=99
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+  display=$((display + 1))
+done
+
+Xvfb ":${display}" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true' EXIT
+export DISPLAY=":${display}"
+
+for _ in $(seq 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "with-desktop.sh: Xvfb did not start on $DISPLAY" >&2; exit 1; }
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+"$@"
