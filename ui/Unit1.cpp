@@ -1,0 +1,52 @@
+#include "Unit1.h"
+
+#include "CalculateCommand.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/EditBox.h"
+#include "platform/RadioGroup.h"
+#include "platform/SjisText.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(Application* /*owner: keeps the window for the whole run*/) {
+  loadFormDescription();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button2Click(QObject* /*Sender*/) { runCalculate(*this); }
+
+void TForm1::Edit_KyuuyoKeyDown(QObject* /*Sender*/, quint16& Key,
+                                Qt::KeyboardModifiers /*Shift*/) {
+  inputKeyDown(*this, Key);
+}
+
+void TForm1::Edit_FuyouCntKeyDown(QObject* /*Sender*/, quint16& Key,
+                                  Qt::KeyboardModifiers /*Shift*/) {
+  inputKeyDown(*this, Key);
+}
+
+void TForm1::Edit_KyuuyoKeyPress(QObject* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
+
+void TForm1::Edit_FuyouCntKeyPress(QObject* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
+
+EditBox* TForm1::box(CalcBox which) const {
+  switch (which) {
+    case CalcBox::Kyuuyo:
+      return Edit_Kyuuyo;
+    case CalcBox::FuyouCnt:
+      return Edit_FuyouCnt;
+    case CalcBox::Zeigaku:
+      break;
+  }
+  return Edit_Zeigaku;
+}
+
+std::string TForm1::text(CalcBox which) const { return toSjis(box(which)->text()); }
+
+void TForm1::setText(CalcBox which, std::string_view sjis) { box(which)->setText(fromSjis(sjis)); }
+
+std::int32_t TForm1::spouseIndex() const { return RadioGroup1->itemIndex(); }
+
+void TForm1::showMessage(std::string_view sjis) { showMessageDialog(fromSjis(sjis)); }

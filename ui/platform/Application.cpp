@@ -1,0 +1,71 @@
+#include "Application.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Dialogs.h"
+
+namespace {
+
+std::string programName = "bransoli";
+std::string firstStartupWarning;
+
+// While QApplication connects to the display, Qt reports a missing display with a
+// few warnings and then qFatal, which aborts. Say it in one line instead.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (firstStartupWarning.empty()) firstStartupWarning = message.toStdString();
+    return;
+  }
+  const std::string reason =
+      firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning;
+  std::fprintf(stderr, "%s: cannot open a window (%s)\n", programName.c_str(), reason.c_str());
+  std::_Exit(1);
+}
+
+int& watchingDisplayConnection(int& argc, char** argv) {
+  if (argc > 0) programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+  qInstallMessageHandler(startupMessageHandler);
+  return argc;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(watchingDisplayConnection(argc, argv), argv) {
+  qInstallMessageHandler(nullptr);
+  if (!firstStartupWarning.empty()) std::fprintf(stderr, "%s\n", firstStartupWarning.c_str());
+}
+
+Application::~Application() = default;
+
+void Application::setTitle(const QString& title) { setApplicationName(title); }
+
+int Application::run() {
+  if (mainForm_) mainForm_->show();
+  return exec();
+}
+
+int Application::runGuarded(const std::function<void()>& steps) {
+  try {
+    steps();
+  } catch (const std::exception& exception) {
+    showException(exception);
+  }
+  return 0;
+}
+
+void Application::showException(const std::exception& exception) {
+  showExceptionDialog(QString::fromLocal8Bit(exception.what()));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& exception) {
+    showException(exception);
+    return false;
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The application object: it owns the main window for the whole run, carries the
+// application title, runs the message loop and reports exceptions in its exception
+// dialog, whether they escape start-up or an event handler.
+
+#include <QApplication>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class Application : public QApplication {
+  Q_OBJECT
+
+ public:
+  // Without a display to connect to, prints one line to standard error and ends
+  // the process with exit code 1 (Qt itself would abort).
+  Application(int& argc, char** argv);
+  ~Application() override;
+
+  // The title names the application on the desktop (its WM_CLASS class) and is the
+  // caption of its dialogs; window captions stay as each window sets them.
+  void setTitle(const QString& title);
+  [[nodiscard]] QString title() const { return applicationName(); }
+
+  // Creates the main window, owned by the application, hidden until run().
+  template <typename FormType>
+  void createForm(FormType*& reference) {
+    auto form = std::make_unique<FormType>(this);
+    reference = form.get();
+    mainForm_ = std::move(form);
+  }
+  [[nodiscard]] QWidget* mainForm() const { return mainForm_.get(); }
+
+  // Shows the main window and processes messages until it is closed.
+  int run();
+
+  // Runs the start-up steps; a std::exception that escapes them is shown in the
+  // exception dialog. The exit code is 0 either way.
+  int runGuarded(const std::function<void()>& steps);
+
+  void showException(const std::exception& exception);
+
+  // Catches what escapes an event handler, so the loop goes on.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  std::unique_ptr<QWidget> mainForm_;
+};

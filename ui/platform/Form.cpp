@@ -1,0 +1,69 @@
+#include "Form.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// Until the window manager reports its frame, assume a classic one: a 4-pixel
+// border and a 23-pixel caption bar.
+constexpr QMargins kAssumedFrame{4, 23, 4, 4};
+
+}  // namespace
+
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      scrollArea_(new QScrollArea(this)),
+      client_(new QWidget) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollArea_);
+
+  scrollArea_->setObjectName(QStringLiteral("formScrollArea"));
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);  // a QScrollArea is a tab stop by default
+  scrollArea_->setWidgetResizable(false);
+  scrollArea_->setWidget(client_);
+  scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Form::fitClientToControls() {
+  const QRect extent = client_->childrenRect();
+  client_->resize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void Form::setDesignedBounds(const QRect& outer) {
+  designedBounds_ = outer;
+  outerSizeFitted_ = false;
+  move(outer.topLeft());  // a top-level move places the frame
+  resize(outer.size().shrunkBy(kAssumedFrame));
+}
+
+bool Form::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      if (!outerSizeFitted_ && designedBounds_.isValid()) fitOuterSize();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void Form::fitOuterSize() {
+  const QWindow* window = windowHandle();
+  if (!window || window->frameMargins().isNull()) return;
+  outerSizeFitted_ = true;
+  // Never let a thick frame leave the controls too little room at start.
+  const QSize client = designedBounds_.size().shrunkBy(window->frameMargins());
+  resize(client.expandedTo(client_->size()));
+  move(designedBounds_.topLeft());
+}

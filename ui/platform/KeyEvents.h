@@ -1,0 +1,28 @@
+#pragma once
+// Qt delivers one key-press event per key. The window's handlers expect what a
+// desktop platform's message loop makes of it: a key-down event with a 16-bit
+// virtual-key code, then, for keys that type something, one character event per
+// byte of code page 932. This is that translation, as one table.
+
+#include <QtGlobal>
+#include <string>
+
+class QKeyEvent;
+
+namespace keyevents {
+
+// Virtual-key code of the key-down event: Enter and keypad Enter give 13,
+// Backspace 8, Escape 27, digits and letters their ASCII capitals; 0 for a key the
+// table does not know.
+[[nodiscard]] quint16 virtualKey(const QKeyEvent& event);
+
+// Bytes of the character events the key press types, in order; empty when it types
+// none (Tab, Delete, arrows, Home, End, function keys, modifiers alone, Alt+key).
+// Enter types 13 whatever the modifiers, Backspace 8, Escape 27, Ctrl+letter its
+// control code; printable text its code page 932 bytes.
+[[nodiscard]] std::string characters(const QKeyEvent& event);
+
+// Bytes of text committed by an input method, one character event per byte.
+[[nodiscard]] std::string committedCharacters(const QString& text);
+
+}  // namespace keyevents

@@ -1,0 +1,43 @@
+#include "RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void RadioGroup::setItems(const QStringList& items, int columns) {
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(8, 2, 4, 2);
+  layout->setSpacing(0);
+  auto* group = new QButtonGroup(this);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* choice = new QRadioButton(items[i], this);
+    choice->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(i));
+    group->addButton(choice, i);
+    layout->addWidget(choice, i / columns, i % columns);
+    buttons_.append(choice);
+  }
+  for (int column = 0; column < columns; ++column) layout->setColumnStretch(column, 1);
+  connect(group, &QButtonGroup::idToggled, this, &RadioGroup::updateTabStop);
+  updateTabStop();
+}
+
+int RadioGroup::itemIndex() const {
+  for (int i = 0; i < buttons_.size(); ++i) {
+    if (buttons_[i]->isChecked()) return i;
+  }
+  return -1;
+}
+
+void RadioGroup::setItemIndex(int index) {
+  if (QRadioButton* choice = button(index)) choice->setChecked(true);
+}
+
+void RadioGroup::updateTabStop() {
+  // Arrow keys still move between the choices: Qt's radio buttons look for
+  // siblings that accept focus at all, and a click focus is enough.
+  for (QRadioButton* choice : std::as_const(buttons_)) {
+    choice->setFocusPolicy(choice->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
