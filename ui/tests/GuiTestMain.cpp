@@ -1,0 +1,14 @@
+// The window tests run in one application object, like the program; on Qt's
+// offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  Application application(argc, argv);
+  application.setTitle(QStringLiteral("Quilmark"));
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
