@@ -12,6 +12,7 @@ Xvfb ":${display}" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY=":${display}"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 for _ in $(seq 100); do
   xdpyinfo >/dev/null 2>&1 && break

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# End to end on a real X server with a window manager: start the program, type into
+# it with real X key events, read the result the way a user would copy it (select
+# the result box, Ctrl+C) and close it by the window manager's close keystroke.
+#
+#   typical_calculation.sh <bransoli executable> <artifact folder>
+# Exit 77 (skipped) without a display.
+set -euo pipefail
+program=$1
+artifacts=$2
+mkdir -p "$artifacts"
+
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
+[ -n "$window" ] || fail "no window captioned Bransoli"
+wait_active() {
+  timeout 10 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]; do sleep 0.05; done"
+}
+wait_active "$window" || fail "the window never became active"
+
+# Identity: the caption bar says Bransoli, the desktop groups it as Quilmark.
+expect_eq "caption" "$(xprop -id "$window" _NET_WM_NAME | cut -d'"' -f2)" "Bransoli"
+expect_eq "WM_CLASS" "$(xprop -id "$window" WM_CLASS | sed 's/.*", "//; s/"$//')" "Quilmark"
+
+# Outer frame at 200,107, 369 x 251, once the window manager has framed it.
+outer_frame() {
+  local extents left right top bottom
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+  [[ $extents == *=* ]] || return 0
+  read -r left right top bottom <<<"$(sed 's/.*= //; s/,//g' <<<"$extents")"
+  # xwininfo, not xdotool: the latter counts the frame offset twice under openbox.
+  local info x y width height
+  info=$(xwininfo -id "$window")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  width=$(awk '/Width:/ {print $NF}' <<<"$info")
+  height=$(awk '/Height:/ {print $NF}' <<<"$info")
+  echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+}
+for _ in $(seq 100); do
+  [ "$(outer_frame)" = "200,107 369x251" ] && break
+  sleep 0.05
+done
+expect_eq "outer frame" "$(outer_frame)" "200,107 369x251"
+
+copy_result() {  # Tab from the dependents box: あり/なし, button, result box (selects all)
+  xdotool key --delay 30 Tab Tab Tab ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard
+}
+
+# Overview's calculation: 300000, あり, 1 dependent, Enter.
+xdotool key Tab                       # result box -> salary box, "0" selected
+xdotool type --delay 30 300000
+xdotool mousemove --window "$window" 274 104 click 1   # the "あり" choice
+xdotool key --delay 30 shift+Tab      # back to the dependents box, "0" selected
+xdotool type --delay 30 1
+xdotool key Return
+expect_eq "tax" "$(copy_result)" "8000"
+
+import -window root "$artifacts/window.png" 2>/dev/null || true
+
+# A negative salary: the message box, captioned Quilmark, closed with Escape.
+xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab  # button, あり, dependents, salary
+xdotool type --delay 30 -- -5
+xdotool key Return
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quilmark$' | head -n 1)
+[ -n "$dialog" ] || fail "no failure message"
+wait_active "$dialog" || fail "the failure message never became active"
+import -window root "$artifacts/failure-message.png" 2>/dev/null || true
+xdotool key Escape
+timeout 10 bash -c "while xdotool search --onlyvisible --name '^Quilmark$' >/dev/null 2>&1; do sleep 0.05; done" ||
+  fail "the failure message stayed open"
+wait_active "$window" || fail "the window did not become active again"
+xdotool key --delay 30 Tab               # salary -> dependents
+expect_eq "tax after failure" "$(copy_result)" "0"
+
+# Closing the window ends the program with exit code 0.
+xdotool key alt+F4
+status=0
+timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after closing"
+wait "$pid" || status=$?
+trap - EXIT
+expect_eq "exit code" "$status" "0"
+echo "end-to-end: ok"
