@@ -19,9 +19,11 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     if (firstStartupWarning.empty()) firstStartupWarning = message.toStdString();
     return;
   }
-  const std::string reason =
-      firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning;
-  std::fprintf(stderr, "%s: cannot open a window (%s)\n", programName.c_str(), reason.c_str());
+  std::string reason = firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    reason = "no display, DISPLAY is not set";
+  }
+  std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.c_str());
   std::_Exit(1);
 }
 
