@@ -70,6 +70,17 @@ import -window root "$artifacts/window.png" 2>/dev/null || true
 
 # A negative salary: the message box, captioned Quilmark, closed with Escape.
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab  # button, あり, dependents, salary
+
+# Minimise and restore: the focus comes back to the salary box, its text selected.
+xdotool windowminimize "$window"
+timeout 10 bash -c "until xprop -id $window _NET_WM_STATE | grep -q HIDDEN; do sleep 0.05; done" ||
+  fail "the window did not minimise"
+xdotool windowactivate "$window"
+wait_active "$window" || fail "the window did not come back"
+xdotool key ctrl+c
+sleep 0.2
+expect_eq "focus after restore" "$(xclip -o -selection clipboard)" "300000"
+
 xdotool type --delay 30 -- -5
 xdotool key Return
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quilmark$' | head -n 1)
