@@ -8,6 +8,7 @@
 
 #include "Unit1.h"
 #include "platform/EditBox.h"
+#include "platform/HandlerGuard.h"
 #include "platform/PushButton.h"
 #include "platform/RadioGroup.h"
 
@@ -94,7 +95,8 @@ void TForm1::loadFormDescription() {
   setTabOrder(RadioGroup1->button(0), RadioGroup1->button(1));
   setTabOrder(RadioGroup1->button(1), Button2);
 
-  connect(Button2, &PushButton::clicked, this, [this] { Button2Click(Button2); });
+  connect(Button2, &PushButton::clicked, this,
+          [this] { runHandlerGuarded([this] { Button2Click(Button2); }); });
   Edit_Kyuuyo->onKeyDown = [this](QObject* s, quint16& k, Qt::KeyboardModifiers m) {
     Edit_KyuuyoKeyDown(s, k, m);
   };

@@ -41,7 +41,8 @@ class Application : public QApplication {
 
   void showException(const std::exception& exception);
 
-  // Catches what escapes an event handler, so the loop goes on.
+  // The last resort for an exception that reaches the event loop, so the loop goes
+  // on; the window's own handlers stop theirs earlier (HandlerGuard.h).
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:

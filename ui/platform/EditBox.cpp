@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "ByteLimit.h"
+#include "HandlerGuard.h"
 #include "KeyEvents.h"
 #include "SjisText.h"
 
@@ -32,26 +33,34 @@ void EditBox::keepByteLimit(const QString& edited) {
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
+  // A handler that fails ends the key: the box does not take it in.
   if (onKeyDown) {
     quint16 key = keyevents::virtualKey(*event);
-    onKeyDown(this, key, event->modifiers());
+    if (!runHandlerGuarded([&] { onKeyDown(this, key, event->modifiers()); })) return;
   }
-  raiseCharacters(keyevents::characters(*event));
+  if (!raiseCharacters(keyevents::characters(*event))) return;
   QLineEdit::keyPressEvent(event);
 }
 
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {
   // Preedit text is not typed yet; only the commit string reaches the handlers.
-  raiseCharacters(keyevents::committedCharacters(event->commitString()));
+  if (!raiseCharacters(keyevents::committedCharacters(event->commitString()))) {
+    // Drop the commit but let the input method end its composition.
+    QInputMethodEvent ended;
+    QLineEdit::inputMethodEvent(&ended);
+    return;
+  }
   QLineEdit::inputMethodEvent(event);
 }
 
-void EditBox::raiseCharacters(const std::string& bytes) {
-  if (!onKeyPress) return;
-  for (char byte : bytes) {
-    char key = byte;
-    onKeyPress(this, key);
-  }
+bool EditBox::raiseCharacters(const std::string& bytes) {
+  if (!onKeyPress) return true;
+  return runHandlerGuarded([&] {
+    for (char byte : bytes) {
+      char key = byte;
+      onKeyPress(this, key);
+    }
+  });
 }
 
 void EditBox::focusInEvent(QFocusEvent* event) {

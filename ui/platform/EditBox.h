@@ -4,7 +4,8 @@
 //    method, counted in bytes of code page 932, never text the program sets;
 //  - every key press raises onKeyDown (virtual-key code) and then one onKeyPress per
 //    character byte, both before the box takes the key in;
-//  - receiving the focus by any means but a mouse click selects the whole text.
+//  - receiving the focus by any means but a mouse click selects the whole text;
+//  - an exception from a handler is shown in the exception dialog and ends the key.
 
 #include <QLineEdit>
 #include <functional>
@@ -31,7 +32,7 @@ class EditBox : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  void raiseCharacters(const std::string& bytes);
+  bool raiseCharacters(const std::string& bytes);  // false when a handler failed
   void keepByteLimit(const QString& edited);
 
   int maxBytes_ = 0;

@@ -56,26 +56,26 @@ TEST(Startup, ExceptionDialogAppendsAFullStopEvenAfterOne) {
 TEST(Startup, ExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
   TForm1 form(&app());
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.Edit_Kyuuyo->setFocus();
+  form.Edit_Kyuuyo->setText(QStringLiteral("2000"));
+  form.Edit_Kyuuyo->setCursorPosition(4);
 
-  bool thrown = false;
-  auto connection = QObject::connect(form.Button2, &QPushButton::clicked, [&thrown] {
-    if (!thrown) {
-      thrown = true;
-      throw std::runtime_error("Access violation");
-    }
-  });
+  const EditBox::KeyPressHandler handler = form.Edit_Kyuuyo->onKeyPress;
+  form.Edit_Kyuuyo->onKeyPress = [](QObject*, char&) {
+    throw std::runtime_error("Access violation");
+  };
   DialogWatcher watcher;
-  form.Edit_Kyuuyo->setText(QStringLiteral("300000"));
-  QTest::mouseClick(form.Button2, Qt::LeftButton);
-  QObject::disconnect(connection);
+  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_0);
 
   ASSERT_EQ(watcher.seen.size(), 1u);
   EXPECT_EQ(watcher.seen.front().text, "Access violation.");
   EXPECT_EQ(watcher.seen.front().title, "Quilmark");
+  EXPECT_EQ(form.Edit_Kyuuyo->text(), "2000");  // the failed key is not taken in
 
-  form.Edit_Kyuuyo->setText(QStringLiteral("200000"));
-  QTest::mouseClick(form.Button2, Qt::LeftButton);
+  form.Edit_Kyuuyo->onKeyPress = handler;
+  QTest::keyClicks(form.Edit_Kyuuyo, "00");
+  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Return);
   EXPECT_EQ(form.Edit_Zeigaku->text(), "7470");
 }
 
