@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
                 qt6-base-dev libgl-dev fonts-ipafont-gothic clang-format)
-test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick)
+test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -25,23 +25,47 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build <tree> [cmake options...]
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANSOLI_WERROR=ON "$@" >/dev/null
-  cmake --build build --parallel
+  local tree=$1
+  shift
+  cmake -S . -B "$tree" -G Ninja -DBRANSOLI_WERROR=ON "$@" >/dev/null
+  cmake --build "$tree" --parallel
+}
+
+# The sanitizer tree: every test again under ASan, UBSan and LeakSanitizer.
+sanitizer_tests() {
+  build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_SANITIZE=ON \
+    -DBRANSOLI_BUILD_BENCH=OFF
+  ASAN_OPTIONS=detect_stack_use_after_return=1 \
+    LSAN_OPTIONS="suppressions=$PWD/cmake/lsan-suppressions.txt" \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+    scripts/with-desktop.sh ctest --test-dir build-asan --output-on-failure --timeout 600
+}
+
+# The fuzz tree (clang): each target for BRANSOLI_FUZZ_SECONDS from its seed corpus.
+fuzz_tests() {
+  CXX=clang++ build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_FUZZ=ON \
+    -DBRANSOLI_BUILD_GUI=OFF -DBRANSOLI_BUILD_BENCH=OFF
+  ctest --test-dir build-fuzz -L fuzz --output-on-failure --verbose |
+    grep -E '^[0-9]+: (stat::|Done|INFO: seed corpus)|Test +#|tests passed|tests failed|Failed|ERROR'
+  return "${PIPESTATUS[0]}"
 }
 
 case "${1:-}" in
   run)
     install_missing "${build_packages[@]}"
-    build
+    build build -DCMAKE_BUILD_TYPE=Release
     exec ./build/ui/bransoli
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    build
+    build build -DCMAKE_BUILD_TYPE=Release
     # The end-to-end tests need a real X server with a window manager; the in-process
     # window tests run on Qt's offscreen platform.
-    exec scripts/with-desktop.sh ctest --test-dir build --output-on-failure --timeout 600
+    scripts/with-desktop.sh ctest --test-dir build --output-on-failure --timeout 600
+    sanitizer_tests
+    fuzz_tests
     ;;
   *)
     echo "usage: bash scripts/dev.sh run|test" >&2

@@ -57,7 +57,7 @@ copy_result() {  # Tab from the dependents box: あり/なし, button, result bo
   xclip -o -selection clipboard
 }
 
-# Overview's calculation: 300000, あり, 1 dependent, Enter.
+# A typical calculation: 300000, あり, 1 dependent, Enter.
 xdotool key Tab                       # result box -> salary box, "0" selected
 xdotool type --delay 30 300000
 xdotool mousemove --window "$window" 274 104 click 1   # the "あり" choice
@@ -68,7 +68,6 @@ expect_eq "tax" "$(copy_result)" "8000"
 
 import -window root "$artifacts/window.png" 2>/dev/null || true
 
-# A negative salary: the message box, captioned Quilmark, closed with Escape.
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab  # button, あり, dependents, salary
 
 # Minimise and restore: the focus comes back to the salary box, its text selected.
@@ -81,6 +80,7 @@ xdotool key ctrl+c
 sleep 0.2
 expect_eq "focus after restore" "$(xclip -o -selection clipboard)" "300000"
 
+# A negative salary: the message box, captioned Quilmark, closed with Escape.
 xdotool type --delay 30 -- -5
 xdotool key Return
 dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quilmark$' | head -n 1)
