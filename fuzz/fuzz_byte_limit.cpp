@@ -1,8 +1,8 @@
 // The byte limit of the edit boxes on arbitrary texts and edits. The input picks a
 // limit, a starting text, a selection and the text that replaces it; the limited
 // result must keep everything outside the selection, take the inserted characters
-// in order up to the first that does not fit (dropping only those outside code page
-// 932), and never exceed the limit.
+// in order up to the first that does not fit (dropping only those the box does not
+// take), and never exceed the limit.
 
 #include <algorithm>
 #include <cstddef>
@@ -45,13 +45,13 @@ class CharReader {
   std::size_t pos_ = 0;
 };
 
-// Where kept ends in inserted, when kept is inserted with only characters outside
-// the code page left out before that point; npos otherwise.
+// Where kept ends in inserted, when kept is inserted with only characters the box
+// does not take left out before that point; npos otherwise.
 std::size_t endOfRun(const std::u32string& kept, const std::u32string& inserted) {
   std::size_t at = 0;
   for (char32_t c : kept) {
     while (at < inserted.size() && inserted[at] != c) {
-      if (cp932::width(inserted[at]) != 0) return std::u32string::npos;
+      if (bytelimit::insertedWidth(inserted[at]) != 0) return std::u32string::npos;
       ++at;
     }
     if (at == inserted.size()) return std::u32string::npos;
@@ -96,10 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (resultBytes > std::max(maxBytes, beforeBytes)) std::abort();
 
   if (limited) {
-    // Cut only for want of room: the first inserted character left out (a character
-    // of the code page) would not have fitted.
-    while (next < inserted.size() && cp932::width(inserted[next]) == 0) ++next;
-    if (next < inserted.size() && resultBytes + cp932::width(inserted[next]) <= maxBytes) {
+    // Cut only for want of room: the first inserted character left out (one the box
+    // takes) would not have fitted.
+    while (next < inserted.size() && bytelimit::insertedWidth(inserted[next]) == 0) ++next;
+    if (next < inserted.size() &&
+        resultBytes + bytelimit::insertedWidth(inserted[next]) <= maxBytes) {
       std::abort();
     }
   } else if (beforeBytes <= maxBytes && resultBytes > maxBytes) {

@@ -6,10 +6,15 @@
 
 namespace bytelimit {
 
+std::size_t insertedWidth(char32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  return control ? 0 : cp932::width(c);
+}
+
 std::u32string fitToRoom(std::u32string_view inserted, std::size_t roomBytes) {
   std::u32string fitted;
   for (char32_t c : inserted) {
-    const std::size_t bytes = cp932::width(c);
+    const std::size_t bytes = insertedWidth(c);
     if (bytes == 0) continue;
     if (bytes > roomBytes) break;
     roomBytes -= bytes;

@@ -17,8 +17,14 @@ struct Text {
   bool operator==(const Text&) const = default;
 };
 
+// Bytes a character takes when the user inserts it: its code page 932 width, or 0
+// for a character the box does not take (one outside the code page, or a C0/C1
+// control character or DEL, which a paste or an input method could otherwise slip
+// in where typing cannot).
+[[nodiscard]] std::size_t insertedWidth(char32_t c);
+
 // Characters from the front of inserted, in order, that fit into roomBytes: a
-// character outside code page 932 is dropped, and the first one that does not fit
+// character the box does not take is dropped, and the first one that does not fit
 // ends the run.
 [[nodiscard]] std::u32string fitToRoom(std::u32string_view inserted, std::size_t roomBytes);
 

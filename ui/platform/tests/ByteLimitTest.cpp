@@ -43,6 +43,7 @@ TEST(ByteLimit, FitToRoomKeepsWholeCharactersFromTheFront) {
       {"stops-at-the-first-that-does-not-fit", U"あ1", 1, U""},
       {"half-width-katakana-counts-one", U"ｱｲｳ", 2, U"ｱｲ"},
       {"outside-the-code-page-is-dropped", U"1😀2\u200f3", 8, U"123"},
+      {"control-characters-are-dropped", U"\t1\r\n2\x1b\x7f\u00853\0", 8, U"123"},
       {"no-room", U"1", 0, U""},
   };
   for (const Case& c : cases) {

@@ -87,6 +87,14 @@ dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quilmark$' | he
 [ -n "$dialog" ] || fail "no failure message"
 wait_active "$dialog" || fail "the failure message never became active"
 import -window root "$artifacts/failure-message.png" 2>/dev/null || true
+
+# The window manager asks the main window to close while the message is open: the
+# request is refused, and the program and its message carry on.
+wmctrl -i -c "$(printf 0x%08x "$window")"   # wmctrl reads ids in hex
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "a close request during the message ended the program"
+xdotool search --onlyvisible --name '^Quilmark$' >/dev/null || fail "the message went away"
+wait_active "$dialog" || fail "the message lost the focus"
 xdotool key Escape
 timeout 10 bash -c "while xdotool search --onlyvisible --name '^Quilmark$' >/dev/null 2>&1; do sleep 0.05; done" ||
   fail "the failure message stayed open"
