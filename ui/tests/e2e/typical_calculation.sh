@@ -102,6 +102,13 @@ wait_active "$window" || fail "the window did not become active again"
 xdotool key --delay 30 Tab               # salary -> dependents
 expect_eq "tax after failure" "$(copy_result)" "0"
 
+# Another calculation from the result box: salary 200000, still あり and 1 dependent.
+xdotool key Tab                          # result -> salary, "-5" selected
+xdotool type --delay 30 200000
+xdotool key Return
+xdotool key --delay 30 Tab               # salary -> dependents
+expect_eq "second tax" "$(copy_result)" "2400"
+
 # Closing the window ends the program with exit code 0.
 xdotool key alt+F4
 status=0
