@@ -85,6 +85,14 @@ void TForm1::loadFormDescription() {
   Button2->setGeometry(264, 168, 75, 17);
   Button2->setToolTip(QStringLiteral("税額を算出します。"));
 
+  // A screen reader names each box and the spouse choice by the label beside it, and
+  // reads the button's hint as its description.
+  Edit_Zeigaku->setAccessibleName(Label1->text());
+  Edit_Kyuuyo->setAccessibleName(Label2->text());
+  Edit_FuyouCnt->setAccessibleName(Label3->text());
+  RadioGroup1->setAccessibleName(Label8->text());
+  Button2->setAccessibleDescription(Button2->toolTip());
+
   Label1->setBuddy(Edit_Zeigaku);
   Label2->setBuddy(Edit_Kyuuyo);
   Label3->setBuddy(Edit_FuyouCnt);

@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -11,6 +12,15 @@ namespace {
 // border and a 23-pixel caption bar.
 constexpr QMargins kAssumedFrame{4, 23, 4, 4};
 
+// Qt gives a plain top-level QWidget the accessible role of a client area; a
+// screen reader should meet a form as a window, titled by its caption.
+QAccessibleInterface* formAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("Form") && object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Form::Form(QWidget* parent)
@@ -19,6 +29,9 @@ Form::Form(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       scrollArea_(new QScrollArea(this)),
       client_(new QWidget) {
+  static const bool accessibleAsWindow = (QAccessible::installFactory(formAccessible), true);
+  Q_UNUSED(accessibleAsWindow);
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scrollArea_);

@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""The window as a screen reader sees it through AT-SPI: names, roles, the button's
+description, and the result box reporting a new tax after the button is pressed
+through its accessible action.
+
+    accessibility.py <bransoli executable>
+
+Needs an X server and a D-Bus session bus (accessibility.sh provides the bus)."""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+failures = []
+
+
+def expect(what, actual, expected):
+    if actual != expected:
+        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+
+
+def find_application(name, seconds=15):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = find_application("Quilmark")
+        if app is None:
+            print("FAIL: the program never appeared on the accessibility bus")
+            return 1
+        found = {}
+        for node in descendants(app):
+            found.setdefault((node.name, node.getRole()), node)
+
+        cases = [
+            ("Bransoli", pyatspi.ROLE_FRAME),
+            ("社会保険など控除後の給与", pyatspi.ROLE_TEXT),
+            ("配偶者有無", pyatspi.ROLE_PANEL),
+            ("なし", pyatspi.ROLE_RADIO_BUTTON),
+            ("あり", pyatspi.ROLE_RADIO_BUTTON),
+            ("扶養家族の数", pyatspi.ROLE_TEXT),
+            ("税額", pyatspi.ROLE_TEXT),
+            ("計算", pyatspi.ROLE_PUSH_BUTTON),
+        ]
+        for name, role in cases:
+            if (name, role) not in found:
+                failures.append(f"no object of role {role} named {name}")
+        button = found.get(("計算", pyatspi.ROLE_PUSH_BUTTON))
+        salary = found.get(("社会保険など控除後の給与", pyatspi.ROLE_TEXT))
+        result = found.get(("税額", pyatspi.ROLE_TEXT))
+        if button is None or salary is None or result is None:
+            return report()
+        expect("description of 計算", button.description, "税額を算出します。")
+
+        inserted = []
+
+        def on_text_inserted(event):
+            if event.source == result:
+                inserted.append(event.any_data)
+
+        pyatspi.Registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
+        # Qt exposes no EditableText interface: focus the box through AT-SPI, type
+        # with real X key events.
+        salary.queryComponent().grabFocus()
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "type", "--delay", "20", "300000"], check=True)
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press") if "Press" in names else 0)
+
+        loop = GLib.MainLoop()
+        deadline = time.monotonic() + 10
+
+        def check():
+            if "13070" in inserted or time.monotonic() > deadline:
+                loop.quit()
+                return False
+            return True
+
+        GLib.timeout_add(50, check)
+        loop.run()
+        pyatspi.Registry.deregisterEventListener(on_text_inserted, "object:text-changed:insert")
+        expect("result box text", result.queryText().getText(0, -1), "13070")
+        expect("text inserted into the result box", inserted[-1:] if inserted else [], ["13070"])
+        return report()
+    finally:
+        program.terminate()
+        program.wait(10)
+
+
+def report():
+    for failure in failures:
+        print("FAIL:", failure)
+    if not failures:
+        print("accessibility: ok")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
