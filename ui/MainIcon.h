@@ -1,0 +1,8 @@
+#pragma once
+// The application's icon, MAINICON: 32 x 32, plus 2x and 4x copies that repeat its
+// pixels, so a high-density screen or a task bar that asks for a larger icon gets
+// hard edges rather than a blur.
+
+#include <QIcon>
+
+[[nodiscard]] QIcon mainIcon();
