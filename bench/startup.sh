@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the program against a bare Qt window, both built here, run in
+# turns on the current X display or, without one, on Xvfb with openbox.
+#
+#   bash bench/startup.sh [build tree] [--runs N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+shift || true
+cmake --build "$build" --target bransoli bare_window startup_probe >/dev/null
+run=(/usr/bin/python3 bench/startup_bench.py --probe "$build/bench/libstartup_probe.so" "$@"
+     "bare=$build/bench/bare_window" "bransoli=$build/ui/bransoli")
+if [ -n "${DISPLAY:-}" ]; then
+  "${run[@]}"
+else
+  scripts/with-desktop.sh "${run[@]}"
+fi
