@@ -8,6 +8,7 @@
 // message. The Qt behaviour those rules rely on (byte limits, key-down and
 // character events, select-on-focus, tab stops) lives in platform/.
 
+#include <QFont>
 #include <QtGlobal>
 
 #include "CalcWindow.h"
@@ -26,6 +27,11 @@ class TForm1 : public Form, private CalcWindow {
  public:
   explicit TForm1(Application* owner);
   ~TForm1() override;
+
+  // The form's font. The entry function makes it the application's default too:
+  // Qt lays out a new line edit's text in the default font before the widget's own,
+  // and that would load a second font file at start-up.
+  [[nodiscard]] static QFont formFont();
 
   QLabel* Label1;
   QLabel* Label2;

@@ -3,6 +3,7 @@
 // order and the bindings of events to handlers.
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 
@@ -12,18 +13,35 @@
 #include "platform/PushButton.h"
 #include "platform/RadioGroup.h"
 
-namespace {
-
-// "ＭＳ Ｐゴシック" where it is installed, else a proportional Japanese gothic
-// of the same metrics, else any CJK sans.
-QFont windowFont() {
+// "ＭＳ Ｐゴシック" where it is installed, else a proportional Japanese gothic of
+// the same metrics. Such a font holds every character of code page 932, so Qt is
+// told not to merge in fallback fonts: working out the fallbacks for each script of
+// the window's texts took a third of the form's start-up. Its glyphs are drawn
+// unhinted, as CJK text usually is: FreeType's autohinter on these outlines took
+// another third, for no gain at 12 pixels with antialiasing. Without any of these
+// fonts, any CJK sans, with fallbacks.
+QFont TForm1::formFont() {
+  static const QStringList japaneseGothics = {
+      QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+      QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
+      QStringLiteral("VL PGothic")};
   QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-                    QStringLiteral("VL PGothic"), QStringLiteral("sans-serif")});
   font.setPixelSize(12);
+  // Exact names: hasFamily() would also ask fontconfig for aliases, a slow match.
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& family : japaneseGothics) {
+    if (installed.contains(family)) {
+      font.setFamily(family);
+      font.setStyleStrategy(QFont::NoFontMerging);
+      font.setHintingPreference(QFont::PreferNoHinting);
+      return font;
+    }
+  }
+  font.setFamilies(japaneseGothics + QStringList{QStringLiteral("sans-serif")});
   return font;
 }
+
+namespace {
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint at) {
   auto* label = new QLabel(text, parent);
@@ -47,7 +65,7 @@ EditBox* edit(QWidget* parent, const char* name, const QRect& geometry, int maxB
 void TForm1::loadFormDescription() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Bransoli"));
-  setFont(windowFont());
+  setFont(formFont());
   QWidget* c = client();
 
   Label1 = label(c, "Label1", QStringLiteral("税額"), {32, 200});

@@ -4,10 +4,14 @@
 #include "MainIcon.h"
 #include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/FontconfigWarmUp.h"
 
 int main(int argc, char* argv[]) {
+  FontconfigWarmUp fontconfig;
   Application application(argc, argv);
   application.setWindowIcon(mainIcon());
+  fontconfig.wait();
+  QApplication::setFont(TForm1::formFont());
   return application.runGuarded([&application] {
     application.setTitle(QStringLiteral("Quilmark"));
     application.createForm(Form1);

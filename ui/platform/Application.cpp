@@ -1,6 +1,9 @@
 #include "Application.h"
 
+#include <malloc.h>
+
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,6 +50,10 @@ void Application::setTitle(const QString& title) { setApplicationName(title); }
 
 int Application::run() {
   if (mainForm_) mainForm_->show();
+  // Once the window is up, give back to the system the heap that start-up used and
+  // freed (fontconfig's parsed configuration, layout scratch): glibc keeps it
+  // otherwise, and it is a good part of an idle window's memory.
+  QTimer::singleShot(500, this, [] { malloc_trim(0); });
   return exec();
 }
 

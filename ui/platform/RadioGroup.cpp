@@ -1,7 +1,10 @@
 #include "RadioGroup.h"
 
+#include <qdrawutil.h>
+
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QPainter>
 #include <QRadioButton>
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
@@ -40,4 +43,12 @@ void RadioGroup::updateTabStop() {
   for (QRadioButton* choice : std::as_const(buttons_)) {
     choice->setFocusPolicy(choice->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
   }
+}
+
+void RadioGroup::paintEvent(QPaintEvent*) {
+  // An etched frame, drawn here rather than by the style: Qt's Fusion style paints a
+  // group box from a PNG resource, and reading it loads every image-format plugin
+  // (GIF, ICO, JPEG and libjpeg) during the window's first paint.
+  QPainter painter(this);
+  qDrawShadeRect(&painter, rect(), palette(), true, 1);
 }

@@ -19,6 +19,9 @@ class RadioGroup : public QGroupBox {
   void setItemIndex(int index);
   [[nodiscard]] QRadioButton* button(int index) const { return buttons_.value(index); }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void updateTabStop();
 

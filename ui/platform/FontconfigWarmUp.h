@@ -1,0 +1,20 @@
+#pragma once
+// Reading fontconfig's configuration takes a few milliseconds before the first text
+// can be laid out. This starts it on another thread as the program begins, so it
+// overlaps the connection to the display, which needs no fonts; wait() before the
+// first widget is created.
+
+#include <thread>
+
+class FontconfigWarmUp {
+ public:
+  FontconfigWarmUp();
+  ~FontconfigWarmUp();
+  FontconfigWarmUp(const FontconfigWarmUp&) = delete;
+  FontconfigWarmUp& operator=(const FontconfigWarmUp&) = delete;
+
+  void wait();
+
+ private:
+  std::thread thread_;
+};
