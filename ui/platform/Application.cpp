@@ -61,20 +61,16 @@ int Application::runGuarded(const std::function<void()>& steps) {
   try {
     steps();
   } catch (const std::exception& exception) {
-    showException(exception);
+    showExceptionDialog(exception);
   }
   return 0;
-}
-
-void Application::showException(const std::exception& exception) {
-  showExceptionDialog(QString::fromLocal8Bit(exception.what()));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& exception) {
-    showException(exception);
+    showExceptionDialog(exception);
     return false;
   }
 }

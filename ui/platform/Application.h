@@ -39,8 +39,6 @@ class Application : public QApplication {
   // exception dialog. The exit code is 0 either way.
   int runGuarded(const std::function<void()>& steps);
 
-  void showException(const std::exception& exception);
-
   // The last resort for an exception that reaches the event loop, so the loop goes
   // on; the window's own handlers stop theirs earlier (HandlerGuard.h).
   bool notify(QObject* receiver, QEvent* event) override;

@@ -29,3 +29,7 @@ void showExceptionDialog(const QString& message) {
   box.setObjectName(QStringLiteral("exceptionDialog"));
   runModal(box);
 }
+
+void showExceptionDialog(const std::exception& exception) {
+  showExceptionDialog(QString::fromLocal8Bit(exception.what()));
+}

@@ -2,6 +2,7 @@
 // The two dialogs the program can show, both captioned with the application title.
 
 #include <QString>
+#include <exception>
 
 // A plain message: no icon, one "OK" button that Enter, Escape and a click all
 // close; modal, centred on the screen. Returns once the user has closed it.
@@ -10,3 +11,5 @@ void showMessageDialog(const QString& text);
 // An error: the message followed by ".", the error icon and one OK button; modal for
 // the application, over the window that was active.
 void showExceptionDialog(const QString& message);
+// The same for an exception, with its what() as the message.
+void showExceptionDialog(const std::exception& exception);

@@ -5,7 +5,6 @@
 // reach the event loop would leak the event being delivered and could leave a widget
 // half-way through its reaction.
 
-#include <QString>
 #include <exception>
 #include <utility>
 
@@ -19,7 +18,7 @@ bool runHandlerGuarded(Handler&& handler) {
     std::forward<Handler>(handler)();
     return true;
   } catch (const std::exception& exception) {
-    showExceptionDialog(QString::fromLocal8Bit(exception.what()));
+    showExceptionDialog(exception);
     return false;
   }
 }
