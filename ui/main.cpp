@@ -5,10 +5,12 @@
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/FontconfigWarmUp.h"
+#include "platform/QuitOnSignal.h"
 
 int main(int argc, char* argv[]) {
   FontconfigWarmUp fontconfig;
   Application application(argc, argv);
+  quitOnTerminationSignals(&application);
   application.setWindowIcon(mainIcon());
   fontconfig.wait();
   QApplication::setFont(TForm1::formFont());
