@@ -16,6 +16,9 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(TForm1::formFont());
   return application.runGuarded([&application] {
     application.setTitle(QStringLiteral("Quilmark"));
+    // Ties the window to its desktop entry on Wayland (its app id); on X11 the
+    // window class "Quilmark" does, through the entry's StartupWMClass.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.bransoli.Quilmark"));
     application.createForm(Form1);
     application.run();
   });
