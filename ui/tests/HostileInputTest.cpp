@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
+#include <cstdio>
+#include <string>
 
 #include "DialogWatcher.h"
 #include "Unit1.h"
@@ -68,7 +70,7 @@ TEST_F(HostileInputTest, TenThousandQueuedKeysEndInTheStateTheyDescribe) {
                                 new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
   };
   form.Edit_Kyuuyo->setFocus(Qt::TabFocusReason);
-  for (int i = 0; i < 4'990; ++i) {
+  for (int i = 0; i < 4'995; ++i) {  // 9,990 keys, then 10 more
     post(Qt::Key_7, QStringLiteral("7"));
     post(Qt::Key_Backspace, {});
   }
