@@ -9,7 +9,7 @@ build=$1
 artifacts=$2
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../ui/tests/e2e/common.sh"
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -51,12 +51,9 @@ fi
 dpkg-deb -x "$deb" "$work/root"
 "$work/root/usr/bin/bransoli" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Bransoli$' | head -n 1)
+window=$(main_window "$pid")
 [ -n "$window" ] || fail "no window from the unpacked program"
 wmctrl -i -c "$(printf 0x%08x "$window")"
-timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after closing"
-status=0
-wait "$pid" || status=$?
+expect_clean_exit "$pid" "closing the unpacked program"
 pid=
-[ "$status" -eq 0 ] || fail "exit code $status"
 echo "deb package: ok"

@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/common.sh"
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true' EXIT
 
@@ -16,7 +16,7 @@ for signal in TERM HUP INT; do
   for state in idle message; do
     "$program" &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Bransoli$' | head -n 1)
+    window=$(main_window "$pid")
     [ -n "$window" ] || fail "no window"
     xdotool windowactivate --sync "$window"
     if [ "$state" = message ]; then
@@ -27,11 +27,8 @@ for signal in TERM HUP INT; do
         fail "no failure message"
     fi
     kill "-$signal" "$pid"
-    timeout 10 tail --pid="$pid" -f /dev/null || fail "SIG$signal ($state): the program did not end"
-    status=0
-    wait "$pid" || status=$?
+    expect_clean_exit "$pid" "SIG$signal ($state)"
     pid=
-    [ "$status" -eq 0 ] || fail "SIG$signal ($state): exit code $status"
     echo "SIG$signal ($state): exit 0"
   done
 done

@@ -12,14 +12,13 @@ mkdir -p "$artifacts"
 
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+source "$(dirname "$0")/common.sh"
 
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
+window=$(main_window "$pid")
 [ -n "$window" ] || fail "no window captioned Bransoli"
 wait_active() {
   timeout 10 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]; do sleep 0.05; done"
@@ -111,9 +110,6 @@ expect_eq "second tax" "$(copy_result)" "2400"
 
 # Closing the window ends the program with exit code 0.
 xdotool key alt+F4
-status=0
-timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not end after closing"
-wait "$pid" || status=$?
+expect_clean_exit "$pid" "closing the window"
 trap - EXIT
-expect_eq "exit code" "$status" "0"
 echo "end-to-end: ok"

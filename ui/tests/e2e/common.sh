@@ -1,0 +1,17 @@
+# Shared by the scripts that drive the real program on an X server; sourced.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+
+# main_window <pid>: the id of the program's window captioned Bransoli, once mapped.
+main_window() {
+  timeout 20 xdotool search --sync --onlyvisible --pid "$1" --name '^Bransoli$' | head -n 1
+}
+
+# expect_clean_exit <pid> <what>: the program ends within 10 s with exit code 0.
+expect_clean_exit() {
+  local status=0
+  timeout 10 tail --pid="$1" -f /dev/null || fail "$2: the program did not end"
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || fail "$2: exit code $status"
+}
