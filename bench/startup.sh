@@ -9,7 +9,7 @@ build=${1:-build}
 shift || true
 cmake --build "$build" --target bransoli bare_window startup_probe >/dev/null
 run=(/usr/bin/python3 bench/startup_bench.py --probe "$build/bench/libstartup_probe.so" "$@"
-     "bare=$build/bench/bare_window" "bransoli=$build/ui/bransoli")
+     "bare=$build/bench/bare_window" "bransoli=$build/ui/qt/bransoli")
 if [ -n "${DISPLAY:-}" ]; then
   "${run[@]}"
 else

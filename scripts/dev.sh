@@ -58,7 +58,7 @@ case "${1:-}" in
   run)
     install_missing "${build_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=Release
-    exec ./build/ui/bransoli
+    exec ./build/ui/qt/bransoli
     ;;
   test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"

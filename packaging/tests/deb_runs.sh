@@ -9,7 +9,7 @@ build=$1
 artifacts=$2
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
-source "$(dirname "$0")/../../ui/tests/e2e/common.sh"
+source "$(dirname "$0")/../../scripts/e2e-common.sh"
 work=$(mktemp -d)
 pid=
 cleanup() {

@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true' EXIT
 

@@ -12,7 +12,7 @@ mkdir -p "$artifacts"
 
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
-source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
 
 "$program" &
 pid=$!
