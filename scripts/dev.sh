@@ -23,8 +23,9 @@ install_missing() {
     exit 1
   fi
   echo "dev.sh: installing ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # build <tree> [cmake options...]
@@ -35,14 +36,16 @@ build() {
   cmake --build "$tree" --parallel
 }
 
-# The sanitizer tree: every test again under ASan, UBSan and LeakSanitizer.
+# The sanitizer tree: every test again under ASan, UBSan and LeakSanitizer, but for
+# those labelled "client", which drive slow real clients (screen reader, input
+# method, compositor, Wine, a pristine install) and gain nothing from our sanitizers.
 sanitizer_tests() {
   build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_SANITIZE=ON \
     -DBRANSOLI_BUILD_BENCH=OFF
   ASAN_OPTIONS=detect_stack_use_after_return=1 \
     LSAN_OPTIONS="suppressions=$PWD/cmake/lsan-suppressions.txt" \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    scripts/with-desktop.sh ctest --test-dir build-asan --output-on-failure --timeout 600
+    scripts/with-desktop.sh ctest --test-dir build-asan --output-on-failure --timeout 600 -LE client
 }
 
 # The fuzz tree (clang): each target for BRANSOLI_FUZZ_SECONDS from its seed corpus.
