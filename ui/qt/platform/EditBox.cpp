@@ -155,10 +155,13 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
-  // The standard menu, with its Paste going through the byte limit.
+  // The standard menu, with its Paste going through the byte limit. Qt 6.4 names
+  // none of the menu's actions; Paste is the one with QLineEdit's own (translated)
+  // caption, before the tab that leads its shortcut.
   std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  const QString pasteCaption = QLineEdit::tr("&Paste");
   for (QAction* action : menu->actions()) {
-    if (action->objectName() == QLatin1String("edit-paste")) {
+    if (action->text().section(u'\t', 0, 0) == pasteCaption) {
       action->disconnect(this);
       connect(action, &QAction::triggered, this, [this] { pasteLimited(QClipboard::Clipboard); });
     }
