@@ -45,6 +45,16 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
   auto* validator = new ByteLimitValidator(this);
   validator->setParent(this);
   setValidator(validator);
+
+  // QLineEdit's undo and redo can leave the caret past the end of the text, where
+  // the next insertion would be padded with spaces the user never typed, or a
+  // selection that starts before the text. Both are put back inside the text.
+  const auto keepCaretInText = [this] {
+    if (hasSelectedText() && selectionStart() < 0) deselect();
+    if (cursorPosition() > text().size()) setCursorPosition(int(text().size()));
+  };
+  connect(this, &QLineEdit::textChanged, this, keepCaretInText);
+  connect(this, &QLineEdit::cursorPositionChanged, this, keepCaretInText);
 }
 
 QString EditBox::fitted(const QString& inserted, int from, int to) const {
