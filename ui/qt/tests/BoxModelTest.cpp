@@ -7,16 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
 #include <QTest>
 #include <cstdio>
 
+#include "BoxDriver.h"
 #include "BoxModel.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
-#include "platform/SjisText.h"
 
 namespace {
 
@@ -30,75 +28,6 @@ int fromEnvironment(const char* name, int fallback) {
   bool ok = false;
   const int value = qEnvironmentVariableIntValue(name, &ok);
   return ok && value > 0 ? value : fallback;
-}
-
-std::size_t codePoints(const QString& text, int utf16Length) {
-  return toU32(text.left(utf16Length)).size();
-}
-
-State stateOf(const EditBox& box) {
-  const QString text = box.text();
-  State state{toU32(text), codePoints(text, box.cursorPosition()), 0, 0};
-  if (box.hasSelectedText()) {
-    state.selStart = codePoints(text, box.selectionStart());
-    state.selEnd = codePoints(text, box.selectionEnd());
-  } else {
-    state.selStart = state.selEnd = state.cursor;
-  }
-  return state;
-}
-
-QKeyCombination redoKey() { return QKeySequence::keyBindings(QKeySequence::Redo).constFirst()[0]; }
-
-void perform(EditBox* box, const Operation& operation) {
-  const QString text = QString::fromStdU32String(operation.text);
-  const Qt::KeyboardModifiers shift = operation.shift ? Qt::ShiftModifier : Qt::NoModifier;
-  switch (operation.op) {
-    case Op::Type: {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-      QApplication::sendEvent(box, &press);
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-      QApplication::sendEvent(box, &release);
-      break;
-    }
-    case Op::Paste:
-      QApplication::clipboard()->setText(text);
-      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-      break;
-    case Op::Commit: {
-      QInputMethodEvent commit;
-      commit.setCommitString(text);
-      QApplication::sendEvent(box, &commit);
-      break;
-    }
-    case Op::Backspace:
-      QTest::keyClick(box, Qt::Key_Backspace);
-      break;
-    case Op::Delete:
-      QTest::keyClick(box, Qt::Key_Delete);
-      break;
-    case Op::Left:
-      QTest::keyClick(box, Qt::Key_Left, shift);
-      break;
-    case Op::Right:
-      QTest::keyClick(box, Qt::Key_Right, shift);
-      break;
-    case Op::Home:
-      QTest::keyClick(box, Qt::Key_Home, shift);
-      break;
-    case Op::End:
-      QTest::keyClick(box, Qt::Key_End, shift);
-      break;
-    case Op::SelectAll:
-      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-      break;
-    case Op::Undo:
-      QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-      break;
-    case Op::Redo:
-      QTest::keyClick(box, redoKey().key(), redoKey().keyboardModifiers());
-      break;
-  }
 }
 
 class BoxModelTest : public ::testing::Test {
@@ -115,22 +44,21 @@ class BoxModelTest : public ::testing::Test {
     box->setText(QStringLiteral("0"));
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
-    boxmodel::BoxModel model(static_cast<std::size_t>(box->maxBytes()), stateOf(*box));
+    boxmodel::BoxModel model(static_cast<std::size_t>(box->maxBytes()), boxdriver::stateOf(*box));
     std::vector<Operation> done;
-    const char redoCharacter = static_cast<char>(redoKey().key() - Qt::Key_A + 1);
     for (int step = 0; step < steps && !source.atEnd(); ++step) {
       const Operation operation = source.next();
       done.push_back(operation);
       form.Edit_Zeigaku->setText(QStringLiteral("8000"));
       raised.clear();
-      perform(box, operation);
+      boxdriver::perform(box, operation);
       ++stepsRun;
 
       std::string expectedEvents;
       bool allowed = true;
       if (operation.op == Op::Undo || operation.op == Op::Redo) {
-        expectedEvents = boxmodel::characterEvents(operation, redoCharacter);
-        allowed = model.acceptUndoRedo(stateOf(*box));
+        expectedEvents = boxmodel::characterEvents(operation, boxdriver::redoCharacter());
+        allowed = model.acceptUndoRedo(boxdriver::stateOf(*box));
       } else {
         expectedEvents = model.apply(operation);
       }
@@ -139,13 +67,13 @@ class BoxModelTest : public ::testing::Test {
       const QString expectedResult = resets ? "0" : "8000";
       if (traceSeed == seed)
         std::printf("%s\n  box:   %s\n  model: %s\n", boxmodel::describe(operation).c_str(),
-                    boxmodel::describe(stateOf(*box)).c_str(),
+                    boxmodel::describe(boxdriver::stateOf(*box)).c_str(),
                     boxmodel::describe(model.state()).c_str());
-      if (!allowed || stateOf(*box) != model.state() || raised != expectedEvents ||
+      if (!allowed || boxdriver::stateOf(*box) != model.state() || raised != expectedEvents ||
           form.Edit_Zeigaku->text() != expectedResult) {
         ADD_FAILURE() << box->objectName().toStdString() << ", seed " << seed << ", step "
                       << step + 1 << ": " << boxmodel::describe(done)
-                      << "\n  box:   " << boxmodel::describe(stateOf(*box))
+                      << "\n  box:   " << boxmodel::describe(boxdriver::stateOf(*box))
                       << (allowed ? "" : " (an undo or redo the model does not allow)")
                       << "\n  model: " << boxmodel::describe(model.state()) << "\n  events raised "
                       << raised.size() << " bytes, expected " << expectedEvents.size()
