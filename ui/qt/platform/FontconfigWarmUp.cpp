@@ -2,11 +2,22 @@
 
 #include <fontconfig/fontconfig.h>
 
-// FcInit is safe to call from any thread, and Qt's own later call finds the
-// configuration loaded.
-FontconfigWarmUp::FontconfigWarmUp() : thread_([] { FcInit(); }) {}
+// The application object calls setlocale meanwhile, and fontconfig reads the decimal
+// mark of <double> values from the locale: on the shared locale that is a data race,
+// and a switch to a "," locale midway could misread "1.5". The thread therefore
+// reads under a "C" locale of its own (uselocale), which setlocale never touches.
+// FcInit is safe to call from any thread; Qt's later call finds the configuration.
+FontconfigWarmUp::FontconfigWarmUp()
+    : cLocale_(newlocale(LC_ALL_MASK, "C", nullptr)), thread_([locale = cLocale_] {
+        if (locale) uselocale(locale);
+        FcInit();
+        uselocale(LC_GLOBAL_LOCALE);
+      }) {}
 
-FontconfigWarmUp::~FontconfigWarmUp() { wait(); }
+FontconfigWarmUp::~FontconfigWarmUp() {
+  wait();
+  if (cLocale_) freelocale(cLocale_);
+}
 
 void FontconfigWarmUp::wait() {
   if (thread_.joinable()) thread_.join();

@@ -4,6 +4,8 @@
 // overlaps the connection to the display, which needs no fonts; wait() before the
 // first widget is created.
 
+#include <locale.h>
+
 #include <thread>
 
 class FontconfigWarmUp {
@@ -16,5 +18,6 @@ class FontconfigWarmUp {
   void wait();
 
  private:
+  locale_t cLocale_;
   std::thread thread_;
 };

@@ -5,27 +5,43 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 
 namespace {
 
 int signalSocket[2] = {-1, -1};
 
+// Both ends are non-blocking: the handler must never wait, however many signals
+// arrive before the message loop reads them (a burst fills the socket after a few
+// hundred), and the reader empties it without waiting for more.
 void onTerminationSignal(int signal) {
+  const int savedErrno = errno;  // the handler may interrupt code about to read errno
   const char byte = static_cast<char>(signal);
   const ssize_t written = ::write(signalSocket[0], &byte, 1);
   (void)written;  // a full socket means a quit is pending already
+  errno = savedErrno;
+}
+
+void drainSignalSocket() {
+  char bytes[256];
+  for (;;) {
+    const ssize_t read = ::read(signalSocket[1], bytes, sizeof bytes);
+    if (read > 0) continue;
+    if (read < 0 && errno == EINTR) continue;
+    return;  // empty (EAGAIN) or closed
+  }
 }
 
 }  // namespace
 
 void quitOnTerminationSignals(QObject* owner) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSocket) != 0) {
+    return;
+  }
   auto* notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, owner);
   QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
-    char byte;
-    const ssize_t read = ::read(signalSocket[1], &byte, 1);
-    (void)read;
+    drainSignalSocket();
     QCoreApplication::quit();
   });
 
