@@ -23,7 +23,8 @@ xdpyinfo >/dev/null 2>&1 || { echo "with-desktop.sh: Xvfb did not start on $DISP
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # openbox names itself a moment before it lists what it supports.
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
   sleep 0.1
 done
 
