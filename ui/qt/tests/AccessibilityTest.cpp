@@ -179,6 +179,8 @@ TEST(Accessibility, EveryResultIsAnnouncedAndTheFocusStays) {
     form.Button2->click();
     EXPECT_EQ(watcher.seen.size(), 1u);
   }
+  // (once the window is active again, after the message box)
+  EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.spoken.size() == 3; }));
   EXPECT_EQ(recorder.spoken, (QStringList{"税額 13070", "税額 8000", "税額 0"}));
 
   // The announcer draws nothing, takes no focus, and is never a tab stop.

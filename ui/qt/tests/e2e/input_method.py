@@ -128,6 +128,14 @@ def main():
             if os.path.realpath(frontend) not in maps.read():
                 fail(f"the program has not loaded fcitx5's Qt 6 frontend {frontend}")
                 return report()
+        # Now and then openbox leaves a new window inactive; a user would click it.
+        window = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(program.pid),
+             "--name", "^Bransoli$"], capture_output=True, text=True, timeout=20).stdout.split()
+        if not window:
+            fail("no window captioned Bransoli")
+            return report()
+        subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], check=True, timeout=20)
         w = Window(app)
         w.expect("start", "0", "0", "0", settle=0)
 

@@ -26,6 +26,7 @@ done
 work=$(mktemp -d)
 log=$work/orca-debug.out
 pids=()
+orca_terminal=
 # Orca's lines read "<time> - SPEECH OUTPUT: '<text>'<voice>": keep '<text>'.
 spoken_lines() {
   tr -d '\r' | grep -a "SPEECH OUTPUT" |
@@ -36,10 +37,16 @@ finish() {
   local status=$?
   echo "--- Orca's speech ---"
   transcript || true
-  for pid in "${pids[@]}"; do
-    pkill --parent "$pid" 2>/dev/null || true  # Orca, under script(1)
-    kill "$pid" 2>/dev/null || true
-  done
+  [ "$status" -eq 0 ] || { echo "--- the end of Orca's debug output ---"; tail -n 30 "$log" | cut -c1-300; }
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Orca must be gone, and reaped by script(1), before another one starts: Orca
+  # refuses to run beside any other of the same user, even an unreaped one.
+  if [ -n "$orca_terminal" ]; then
+    pkill --parent "$orca_terminal" 2>/dev/null || true
+    timeout 5 tail --pid="$orca_terminal" -f /dev/null ||
+      pkill -KILL --parent "$orca_terminal" 2>/dev/null || true
+    kill "$orca_terminal" 2>/dev/null || true
+  fi
   wait 2>/dev/null || true
   rm -rf "$work"
   exit "$status"
@@ -71,10 +78,12 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
   string:ScreenReaderEnabled variant:boolean:true >/dev/null
 
+timeout 5 bash -c 'while pgrep -u "$(id -u)" -x orca >/dev/null; do sleep 0.2; done' ||
+  fail "another Orca of this user is running, and Orca will not start beside it"
 # Orca block-buffers its debug file unless it is a terminal: give it one, which
 # script(1) copies into the log as it is written.
 script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$log" >/dev/null 2>&1 &
-pids+=($!)
+orca_terminal=$!
 pids+=($!)
 
 # expect_speech <what> <regex>...: Orca says lines matching each regex, in this
@@ -113,6 +122,8 @@ pid=$!
 pids+=("$pid")
 window=$(main_window "$pid")
 [ -n "$window" ] || fail "no window captioned Bransoli"
+# Now and then openbox leaves a new window inactive; a user would click it.
+xdotool windowactivate --sync "$window"
 
 # The first focus is the result box, read with its whole value.
 expect_speech "first focus" "^'Bransoli frame\.'" "^'税額 read only text\.'" "^'0 selected\.'"
@@ -147,7 +158,7 @@ xdotool type --delay 60 -- -5
 key Return
 expect_speech "failure message" "^'alert Quilmark\.'" "^'源泉徴収税計算関数エラー終了\.'"
 key Return
-expect_speech "result after the message" "^'notification 税額 0\.'"
+expect_speech "result after the message, once the focus is back" "^'Bransoli frame\.'" "^'社会保険など控除後の給与 text\.'" "^'notification 税額 0\.'"
 
 kill "$pid"
 echo "screen reader: ok"
