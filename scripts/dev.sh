@@ -11,7 +11,7 @@ test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                desktop-file-utils appstream dpkg-dev dbus at-spi2-core python3-pyatspi
                clang libclang-rt-14-dev
                orca speech-dispatcher speech-dispatcher-espeak-ng
-               fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
+               fcitx5 fcitx5-mozc fcitx5-frontend-qt6 procps)
 
 install_missing() {
   local missing=()
