@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <QScopedValueRollback>
+
 #include "CalculateCommand.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -11,6 +13,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(Application* /*owner: keeps the window for the whole run*/) {
   loadFormDescription();
+  addScreenReaderSupport();
 }
 
 TForm1::~TForm1() = default;
@@ -27,9 +30,15 @@ void TForm1::Edit_FuyouCntKeyDown(QObject* /*Sender*/, quint16& Key,
   inputKeyDown(*this, Key);
 }
 
-void TForm1::Edit_KyuuyoKeyPress(QObject* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
+void TForm1::Edit_KyuuyoKeyPress(QObject* /*Sender*/, char& Key) {
+  const QScopedValueRollback resetting(resettingResult_, true);
+  inputKeyPress(*this, Key);
+}
 
-void TForm1::Edit_FuyouCntKeyPress(QObject* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
+void TForm1::Edit_FuyouCntKeyPress(QObject* /*Sender*/, char& Key) {
+  const QScopedValueRollback resetting(resettingResult_, true);
+  inputKeyPress(*this, Key);
+}
 
 EditBox* TForm1::box(CalcBox which) const {
   switch (which) {
@@ -45,7 +54,12 @@ EditBox* TForm1::box(CalcBox which) const {
 
 std::string TForm1::text(CalcBox which) const { return toSjis(box(which)->text()); }
 
-void TForm1::setText(CalcBox which, std::string_view sjis) { box(which)->setText(fromSjis(sjis)); }
+void TForm1::setText(CalcBox which, std::string_view sjis) {
+  box(which)->setText(fromSjis(sjis));
+  // Only the command writes a result outside the character rule: a new tax, or the
+  // 0 after the failure message. A reset as the user types is not worth a word.
+  if (which == CalcBox::Zeigaku && !resettingResult_) announceResult();
+}
 
 std::int32_t TForm1::spouseIndex() const { return RadioGroup1->itemIndex(); }
 

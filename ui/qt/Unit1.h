@@ -14,6 +14,7 @@
 #include "CalcWindow.h"
 #include "platform/Form.h"
 
+class Announcer;
 class Application;
 class EditBox;
 class PushButton;
@@ -56,6 +57,12 @@ class TForm1 : public Form, private CalcWindow {
 
  private:
   void loadFormDescription();
+  // The units as the input boxes' descriptions; the announcer of each new tax.
+  void addScreenReaderSupport();
+  void announceResult();
+
+  Announcer* announcer_ = nullptr;
+  bool resettingResult_ = false;  // inside the character rule, which resets the result
 
   [[nodiscard]] EditBox* box(CalcBox which) const;
   [[nodiscard]] std::string text(CalcBox which) const override;

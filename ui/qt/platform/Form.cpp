@@ -6,6 +6,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "Announcer.h"
+#include "EditBoxAccessible.h"
+
 namespace {
 
 // Until the window manager reports its frame, assume a classic one: a 4-pixel
@@ -29,8 +32,14 @@ Form::Form(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       scrollArea_(new QScrollArea(this)),
       client_(new QWidget) {
-  static const bool accessibleAsWindow = (QAccessible::installFactory(formAccessible), true);
-  Q_UNUSED(accessibleAsWindow);
+  // Before any control exists: Qt keeps the first interface it makes for an object.
+  static const bool factoriesInstalled = [] {
+    QAccessible::installFactory(formAccessible);
+    QAccessible::installFactory(editBoxAccessible);
+    QAccessible::installFactory(announcerAccessible);
+    return true;
+  }();
+  Q_UNUSED(factoriesInstalled);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

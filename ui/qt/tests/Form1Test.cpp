@@ -386,7 +386,8 @@ TEST_F(Form1Test, OnlyTheButtonShowsAHint) {
     } else {
       EXPECT_TRUE(QToolTip::text().isEmpty() || !QToolTip::isVisible());
     }
-    QToolTip::hideText();
+    QToolTip::hideText();  // hides after a delay: wait, or the next control sees it
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
   }
 }
 

@@ -84,8 +84,8 @@ def main():
                 inserted.append(event.any_data)
 
         pyatspi.Registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
-        # Qt exposes no EditableText interface: focus the box through AT-SPI, type
-        # with real X key events.
+        # Type as a user does: focus the box through AT-SPI, type with real X key
+        # events.
         salary.queryComponent().grabFocus()
         time.sleep(0.3)
         subprocess.run(["xdotool", "type", "--delay", "20", "300000"], check=True)
@@ -107,6 +107,15 @@ def main():
         pyatspi.Registry.deregisterEventListener(on_text_inserted, "object:text-changed:insert")
         expect("result box text", result.queryText().getText(0, -1), "13070")
         expect("text inserted into the result box", inserted[-1:] if inserted else [], ["13070"])
+
+        # Text an assistive tool writes keeps the box's byte limit, like a paste;
+        # the read-only result box refuses it.
+        salary.queryEditableText().setTextContents("123456789")
+        expect("salary box after writing 9 digits", salary.queryText().getText(0, -1), "12345678")
+        salary.queryEditableText().setTextContents("税税税税税")
+        expect("salary box after writing 5 kanji", salary.queryText().getText(0, -1), "税税税税")
+        result.queryEditableText().setTextContents("1")
+        expect("result box after writing", result.queryText().getText(0, -1), "13070")
         return report()
     finally:
         program.terminate()

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# End to end with the real Japanese input method: fcitx5 with Mozc, reached through
+# fcitx5's Qt 6 frontend, on a private D-Bus session with a private fcitx5 profile
+# (the US keyboard, then Mozc). input_method.py drives it and reads the boxes
+# through AT-SPI.
+#
+# Mozc refuses to run as root. Started as root, the script makes the unprivileged
+# system user bransoli-im if it is missing and runs the session as that user, with
+# a copy of the program in a private folder; the Xvfb display accepts any local user.
+#
+#   input_method.sh <bransoli executable>
+# Exit 77 (skipped) without a display; a missing fcitx5, Mozc or frontend fails.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
+common=$here/e2e-common.sh  # beside the script in the unprivileged user's copy
+[ -f "$common" ] || common=$here/../../../../scripts/e2e-common.sh
+source "$common"
+
+frontend=$(find /usr/lib/*/qt6/plugins/platforminputcontexts \
+             -name 'libfcitx5platforminputcontextplugin.so' 2>/dev/null | head -n 1)
+for tool in fcitx5 fcitx5-remote xdotool dbus-run-session; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/dev.sh installs it)"
+done
+[ -n "$frontend" ] || fail "fcitx5-frontend-qt6 is not installed (scripts/dev.sh installs it)"
+[ -f /usr/share/fcitx5/inputmethod/mozc.conf ] ||
+  fail "fcitx5-mozc is not installed (scripts/dev.sh installs it)"
+
+if [ "$(id -u)" -eq 0 ]; then
+  user=bransoli-im
+  id -u "$user" >/dev/null 2>&1 ||
+    useradd --system --user-group --no-create-home --home-dir /nonexistent \
+      --shell /usr/sbin/nologin "$user"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cp "$program" "$here/input_method.sh" "$here/input_method.py" "$here/../../../../scripts/e2e-common.sh" "$work/"
+  chmod 755 "$work"
+  chown -R "$user:" "$work"
+  # The user's own environment: no root HOME or runtime folder leaks in.
+  setpriv --reuid="$user" --regid="$user" --clear-groups -- \
+    env -i PATH="$PATH" DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$work/home" \
+    BRANSOLI_IM_WORK="$work" bash "$work/input_method.sh" "$work/$(basename "$program")"
+  exit
+fi
+
+# As the unprivileged user: a private bus, profile and runtime folder.
+if [ -z "${BRANSOLI_PRIVATE_BUS:-}" ]; then
+  work=${BRANSOLI_IM_WORK:-$(mktemp -d)}
+  export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+  export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME/fcitx5" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  BRANSOLI_PRIVATE_BUS=1 BRANSOLI_IM_WORK=$work exec dbus-run-session -- bash "$0" "$@"
+fi
+work=$BRANSOLI_IM_WORK
+
+cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+
+# The marker finds fcitx5 and the Mozc server it starts, which outlives it, at the end.
+BRANSOLI_IM_SESSION=$work fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem,clipboard,emoji,quickphrase,spell,unicode,fcitx4frontend,ibusfrontend,xim \
+  >"$work/fcitx5.log" 2>&1 &
+end_session() {
+  local process pids=()
+  for process in /proc/[0-9]*; do
+    grep -qzx "BRANSOLI_IM_SESSION=$work" "$process/environ" 2>/dev/null &&
+      pids+=("${process#/proc/}")
+  done
+  [ ${#pids[@]} -gt 0 ] || return 0
+  kill "${pids[@]}" 2>/dev/null || true
+  # The Mozc server takes a moment to save its history and go.
+  timeout 5 bash -c "while kill -0 ${pids[*]} 2>/dev/null; do sleep 0.1; done" ||
+    kill -KILL "${pids[@]}" 2>/dev/null || true
+}
+trap end_session EXIT
+# Ask the bus, not fcitx5-remote: a question to fcitx5 before it owns its name
+# would have D-Bus start a second one.
+owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q 'boolean true'
+}
+for _ in $(seq 100); do owned && break; sleep 0.1; done
+owned || { cat "$work/fcitx5.log"; fail "fcitx5 did not start"; }
+
+status=0
+/usr/bin/python3 "$(dirname "$0")/input_method.py" "$1" "$frontend" || status=$?
+[ "$status" -eq 0 ] || { echo "--- fcitx5 ---"; tail -n 20 "$work/fcitx5.log"; }
+exit "$status"
