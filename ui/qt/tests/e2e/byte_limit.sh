@@ -43,6 +43,15 @@ box_text() {
   xclip -o -selection clipboard
 }
 
+# check <what> <actual> <expected>: like expect_eq, but goes on with the next row,
+# so that one run shows every row that fails.
+failures=0
+check() {
+  [ "$2" = "$3" ] && return 0
+  echo "FAIL: $1: expected '$3', got '$2'" >&2
+  failures=$((failures + 1))
+}
+
 # fill <text>: replaces the focused box's text by typing.
 fill() {
   xdotool key ctrl+a
@@ -74,21 +83,22 @@ xdotool key Home
 xdotool type 9
 xdotool key Return
 xdotool key shift+Tab                        # salary -> result
-expect_eq "tax after a 9 typed at Home of 12345678" "$(box_text)" "$tax"
+check "tax after a 9 typed at Home of 12345678" "$(box_text)" "$tax"
 xdotool key Tab                              # result -> salary
-expect_eq "9 typed at Home of 12345678" "$(box_text)" "12345678"
+check "9 typed at Home of 12345678" "$(box_text)" "12345678"
 
 # ... and in the middle of it.
+fill 12345678
 xdotool key --delay 30 Home Right Right Right
 xdotool type 9
-expect_eq "9 typed after 123 of 12345678" "$(box_text)" "12345678"
+check "9 typed after 123 of 12345678" "$(box_text)" "12345678"
 
 # The dependents box holds two bytes.
 xdotool key Tab                              # salary -> dependents, its "0" selected
 xdotool type --delay 30 12
 xdotool key Home
 xdotool type 3
-expect_eq "3 typed at Home of dependents 12" "$(box_text)" "12"
+check "3 typed at Home of dependents 12" "$(box_text)" "12"
 xdotool key shift+Tab                        # dependents -> salary
 
 # あ is two bytes: it fits at the start of 123456, not of 1234567. The first case
@@ -97,40 +107,44 @@ xdotool key shift+Tab                        # dependents -> salary
 fill 123456
 xdotool key Home
 xdotool type --delay 300 あ
-expect_eq "あ typed at Home of 123456" "$(box_text)" "あ123456"
+check "あ typed at Home of 123456" "$(box_text)" "あ123456"
 fill 1234567
 xdotool key Home
 xdotool type --delay 300 あ
-expect_eq "あ typed at Home of 1234567" "$(box_text)" "1234567"
+check "あ typed at Home of 1234567" "$(box_text)" "1234567"
 
 # Ctrl+V from the clipboard: only the part that fits goes in, at the caret or over
 # the selection.
 fill 1234567
 own_selection clipboard xy
 xdotool key --delay 30 Home ctrl+v
-expect_eq "xy pasted at Home of 1234567" "$(box_text)" "x1234567"
+check "xy pasted at Home of 1234567" "$(box_text)" "x1234567"
 
 fill 12345678
 own_selection clipboard xyz
 xdotool key --delay 30 Home Right Right shift+Right shift+Right ctrl+v
-expect_eq "xyz pasted over 34 of 12345678" "$(box_text)" "12xy5678"
+check "xyz pasted over 34 of 12345678" "$(box_text)" "12xy5678"
 
 # A tab ends what is pasted: two cells of a spreadsheet row give the first number,
 # not the digits of both glued together.
 xdotool key --delay 30 ctrl+a BackSpace
 own_selection clipboard $'300000\t1'
 xdotool key ctrl+v
-expect_eq "300000<Tab>1 pasted into an empty box" "$(box_text)" "300000"
+check "300000<Tab>1 pasted into an empty box" "$(box_text)" "300000"
 
 # The primary selection pasted with the middle button where the pointer stands: at
 # the left edge of the salary box (184,56 in the window, 121 x 20).
 fill 1234567
-expect_eq "salary before the middle click" "$(box_text)" "1234567"
+check "salary before the middle click" "$(box_text)" "1234567"
 own_selection primary xy # after box_text, so no later selection in the box takes it back
 xdotool mousemove --sync --window "$window" 186 66 click 2
-expect_eq "xy middle-clicked at the start of 1234567" "$(box_text)" "x1234567"
+check "xy middle-clicked at the start of 1234567" "$(box_text)" "x1234567"
 
-[ -z "$artifacts" ] || { mkdir -p "$artifacts" && import -window root "$artifacts/byte-limit.png" 2>/dev/null || true; }
+if [ -n "$artifacts" ]; then
+  mkdir -p "$artifacts"
+  import -window root "$artifacts/byte-limit.png" 2>/dev/null || true
+fi
+[ "$failures" -eq 0 ] || fail "$failures rows failed"
 
 xdotool key alt+F4
 expect_clean_exit "$pid" "closing the window"
