@@ -8,7 +8,9 @@ while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
   display=$((display + 1))
 done
 
-Xvfb ":${display}" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: without it Xvfb resets when its last client (the readiness probe) leaves,
+# and a window manager connecting during the reset fails to start.
+Xvfb ":${display}" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY=":${display}"
@@ -27,5 +29,7 @@ for _ in $(seq 100); do
   xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
   sleep 0.1
 done
+xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW ||
+  { echo "with-desktop.sh: openbox did not start on $DISPLAY" >&2; exit 1; }
 
 "$@"
