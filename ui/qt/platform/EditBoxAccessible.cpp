@@ -127,18 +127,20 @@ class EditBoxAccessibleImpl : public QAccessibleWidget,
   }
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
+    // What an assistive technology writes is the user's input, limited like a paste
+    // and undoable like one; text it cannot put in at all leaves the box as it was.
     if (box()->isReadOnly()) return;
-    QString kept = box()->text();
-    const auto start = std::clamp<qsizetype>(startOffset, 0, kept.size());
-    const auto end = std::clamp<qsizetype>(endOffset, start, kept.size());
-    kept.remove(start, end - start);
-    const std::size_t used = cp932::length(toU32(kept));
+    const QString current = box()->text();
+    const auto start = std::clamp<qsizetype>(startOffset, 0, current.size());
+    const auto end = std::clamp<qsizetype>(endOffset, start, current.size());
     const std::size_t maxBytes =
         box()->maxBytes() > 0 ? static_cast<std::size_t>(box()->maxBytes()) : SIZE_MAX;
     const QString fitted =
-        fromU32(bytelimit::fitToRoom(toU32(text), used < maxBytes ? maxBytes - used : 0));
-    box()->setText(kept.insert(start, fitted));
-    box()->setCursorPosition(static_cast<int>(start + fitted.size()));
+        fromU32(bytelimit::fitInsertion(toU32(current), toU32(current.left(start)).size(),
+                                        toU32(current.left(end)).size(), toU32(text), maxBytes));
+    if (fitted.isEmpty() && !text.isEmpty()) return;
+    box()->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+    box()->insert(fitted);
   }
 
  private:
