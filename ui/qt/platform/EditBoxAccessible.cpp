@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "ByteLimit.h"
-#include "Cp932.h"
 #include "EditBox.h"
 #include "SjisText.h"
 

@@ -197,13 +197,25 @@ def main():
         key("space", "Return")
         w.expect("candidate committed into the dependents box", "1234567", "税", "0")
 
+        # A commit at the start of a box is cut, not the user's digits after it:
+        # 税額 at Home of 123456 leaves room for 税 alone.
+        w.focus(w.salary)
+        input_method(False)
+        type_text("123456")
+        key("Home")
+        input_method(True)
+        type_text("zeigaku")
+        key("space")  # convert: Mozc's first candidate is 税額
+        key("Return")
+        w.expect("committing 税額 at the start of 123456", "税123456", "税", "0")
+
         # Full-width digits: the leading-integer rule reads none of them. The salary
         # box takes four of the six (its eight bytes); the Enter that commits them
         # is no Calculate, the next one is.
         w.focus(w.dependents)
         type_text("1")
         key("Return")
-        w.expect("committing １ into the dependents box", "1234567", "１", "0")
+        w.expect("committing １ into the dependents box", "税123456", "１", "0")
         w.focus(w.salary)
         type_text("300000")
         key("Return")
