@@ -36,9 +36,9 @@ std::string encodeOne(char32_t c) {
   if (count == 0) return {};
   std::array<char, 8> out{};
   BOOL usedDefault = FALSE;
-  const int bytes = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, units.data(), count,
-                                        out.data(), static_cast<int>(out.size()), nullptr,
-                                        &usedDefault);
+  const int bytes =
+      WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, units.data(), count, out.data(),
+                          static_cast<int>(out.size()), nullptr, &usedDefault);
   if (bytes <= 0 || usedDefault) return {};
   // A code point that only round-trips through a different character is no member.
   std::array<wchar_t, 4> back{};
