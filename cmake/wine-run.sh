@@ -4,5 +4,6 @@
 set -euo pipefail
 export WINEPREFIX="${BRANSOLI_WINEPREFIX:-${WINEPREFIX:-$HOME/.wine}}"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No Mono or Gecko prompts, and no menu entries or file associations on the host.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
 exec /usr/lib/wine/wine64 "$@"
