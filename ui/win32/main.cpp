@@ -4,22 +4,15 @@
 
 #include <windows.h>
 
-#include <exception>
-
 #include "FormDescription.h"
 #include "Unit1.h"
 #include "platform/Application.h"
-#include "platform/Dialogs.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  try {
+  return runStartUp([] {
     Application application;
     application.setTitle(form::kApplicationTitle);
     application.createForm(Form1);
     application.run();
-  } catch (const std::exception& exception) {
-    showExceptionDialog(exception);
-  }
-  Form1 = nullptr;
-  return 0;
+  });
 }

@@ -65,7 +65,8 @@ void Application::run() {
 }
 
 void Application::dispatch(MSG& message) {
-  if (mainForm_ && mainForm_->handleDialogKey(message)) return;
+  Form* form = Form::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
+  if (form && form->handleDialogKey(message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

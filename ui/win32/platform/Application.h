@@ -7,10 +7,27 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <memory>
 #include <string_view>
+#include <utility>
 
+#include "Dialogs.h"
 #include "Form.h"
+
+// Runs the start-up and the message loop; an exception on the way is shown in the
+// exception dialog. The exit code is 0 either way.
+template <typename StartUp>
+int runStartUp(StartUp&& startUp) noexcept {
+  try {
+    std::forward<StartUp>(startUp)();
+  } catch (const std::exception& exception) {
+    showExceptionDialog(exception);
+  } catch (...) {
+    showExceptionDialog(L"Unexpected error");
+  }
+  return 0;
+}
 
 // The icon MAINICON at the system's large or small icon size.
 [[nodiscard]] HICON applicationIcon(bool small);

@@ -14,8 +14,14 @@ std::wstring& caption() {
 // MB_TASKMODAL with no owner disables every window of the thread while the box is
 // open, and the system centres an ownerless box on the screen. A box with only OK
 // takes Escape as OK.
+// Windows disables the thread's windows for the box, which takes the focus from the
+// control that had it; the window and the control get it back once the box closes.
 void showBox(const std::wstring& text, UINT icon) {
+  HWND active = GetActiveWindow();
+  HWND focus = GetFocus();
   MessageBoxW(nullptr, text.c_str(), caption().c_str(), MB_OK | icon | MB_TASKMODAL);
+  if (active && IsWindow(active)) SetActiveWindow(active);
+  if (focus && IsWindow(focus) && IsWindowEnabled(focus)) SetFocus(focus);
 }
 
 std::wstring fromNarrow(const char* text) {

@@ -130,6 +130,14 @@ void Form::controlsCreated() {
   layout();
 }
 
+Form* Form::fromHandle(HWND window) {
+  wchar_t className[32] = {};
+  if (!window || !GetClassNameW(window, className, 32) || std::wstring(className) != kFormClass) {
+    return nullptr;
+  }
+  return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 Control* Form::named(std::string_view name) const {
   const auto found = std::ranges::find_if(
       controls_, [&](const auto& control) { return control->described().name == name; });

@@ -31,6 +31,9 @@ class Form {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
+  // The form whose window this is, or null.
+  [[nodiscard]] static Form* fromHandle(HWND window);
+
   [[nodiscard]] HWND handle() const { return handle_; }
   [[nodiscard]] int dpi() const { return dpi_; }
   [[nodiscard]] const std::vector<Control*>& tabOrder() const { return tabOrder_; }

@@ -77,7 +77,8 @@ int window() {
   line("maximizebox", (style & WS_MAXIMIZEBOX) ? "1" : "0");
   line("minimizebox", (style & WS_MINIMIZEBOX) ? "1" : "0");
   HMENU systemMenu = GetSystemMenu(form, FALSE);
-  line("menu_maximize", GetMenuState(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND) == 0xFFFFFFFF ? "0" : "1");
+  line("menu_maximize",
+       GetMenuState(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND) == 0xFFFFFFFF ? "0" : "1");
 
   GUITHREADINFO thread{};
   thread.cbSize = sizeof(thread);
@@ -127,9 +128,9 @@ int dialog() {
     if (HWND box = findDialog()) {
       line("caption", utf8(textOf(box)));
       line("text", utf8(textOf(GetDlgItem(box, 0xFFFF))));
-      HWND icon = GetDlgItem(box, 0x14);
-      line("icon", icon && IsWindowVisible(icon) &&
-                           SendMessageW(icon, STM_GETICON, 0, 0) != 0
+      // The icon's id: 0x14 on Windows, 0x440 on Wine.
+      HWND icon = GetDlgItem(box, 0x14) ? GetDlgItem(box, 0x14) : GetDlgItem(box, 0x440);
+      line("icon", icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0) != 0
                        ? "shown"
                        : "none");
       HWND form = FindWindowW(L"BransoliForm", nullptr);
