@@ -22,6 +22,13 @@ PushButton::PushButton(HWND parent, int id, const form::Control& described)
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+// The hint in the window's font: the system's tooltip font need not have Japanese
+// glyphs (Wine's has none outside a Japanese locale).
+void PushButton::setFont(HFONT font) {
+  Control::setFont(font);
+  if (tooltip_) SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
 void PushButton::command(HWND from, WORD code) {
   if (from == handle() && code == BN_CLICKED && onClick) onClick();
 }

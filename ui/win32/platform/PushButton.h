@@ -14,6 +14,7 @@ class PushButton : public Control {
   [[nodiscard]] HWND tabStop() const override { return handle(); }
   [[nodiscard]] HWND tooltip() const { return tooltip_; }
   void command(HWND from, WORD code) override;
+  void setFont(HFONT font) override;
 
   std::function<void()> onClick;
 

@@ -93,6 +93,13 @@ int window() {
   const form::Form& f = form::kForm1;
   for (const form::Control& c : f.controls) {
     const int id = controlId(f, c.name);
+    // Where the control stands in the form's client area, in pixels.
+    RECT r{};
+    GetWindowRect(GetDlgItem(form, id), &r);
+    MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+    line(std::string(c.name) + "@", std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                                        std::to_string(r.right - r.left) + "," +
+                                        std::to_string(r.bottom - r.top));
     if (c.kind == form::Kind::RadioGroup) {
       int checked = -1;
       for (std::size_t i = 0; i < c.items.size(); ++i) {
