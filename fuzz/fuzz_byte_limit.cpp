@@ -1,10 +1,9 @@
 // The byte limit of the edit boxes on arbitrary texts and edits. The input picks a
-// limit, a starting text, a selection and the text that replaces it; the limited
-// result must keep everything outside the selection, take the inserted characters
-// in order up to the first that does not fit (dropping only those the box does not
-// take), and never exceed the limit.
+// limit, a starting text, a selection and the text that replaces it; what the box
+// takes must be a front part of the inserted text, made only of characters the box
+// takes, that fits beside the text outside the selection, and that stops only at a
+// character that the box refuses or that would not fit.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,21 +44,6 @@ class CharReader {
   std::size_t pos_ = 0;
 };
 
-// Where kept ends in inserted, when kept is inserted with only characters the box
-// does not take left out before that point; npos otherwise.
-std::size_t endOfRun(const std::u32string& kept, const std::u32string& inserted) {
-  std::size_t at = 0;
-  for (char32_t c : kept) {
-    while (at < inserted.size() && inserted[at] != c) {
-      if (bytelimit::insertedWidth(inserted[at]) != 0) return std::u32string::npos;
-      ++at;
-    }
-    if (at == inserted.size()) return std::u32string::npos;
-    ++at;
-  }
-  return at;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -71,40 +55,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       selFrom + (before.empty() ? 0 : reader.byte() % (before.size() - selFrom + 1));
   const std::u32string inserted = reader.text(SIZE_MAX);
 
-  const std::u32string after = before.substr(0, selFrom) + inserted + before.substr(selTo);
-  const std::size_t cursorAfter = selFrom + inserted.size();
-  const auto limited = bytelimit::limitEdit(before, after, cursorAfter, maxBytes);
-  const std::u32string result = limited ? limited->text : after;
-  const std::size_t cursor = limited ? limited->cursor : cursorAfter;
+  const std::u32string fitted = bytelimit::fitInsertion(before, selFrom, selTo, inserted, maxBytes);
 
-  // What was there outside the selection is kept, and the cursor ends the insertion.
-  const std::u32string head = before.substr(0, selFrom);
-  const std::u32string tail = before.substr(selTo);
-  if (result.size() < head.size() + tail.size() || result.compare(0, head.size(), head) != 0 ||
-      result.compare(result.size() - tail.size(), tail.size(), tail) != 0 ||
-      cursor != result.size() - tail.size()) {
-    std::abort();
+  if (inserted.compare(0, fitted.size(), fitted) != 0) std::abort();
+  std::size_t fittedBytes = 0;
+  for (char32_t c : fitted) {
+    const std::size_t width = bytelimit::insertedWidth(c);
+    if (width == 0) std::abort();
+    fittedBytes += width;
   }
-  const std::u32string kept = result.substr(head.size(), result.size() - head.size() - tail.size());
-  std::size_t next = endOfRun(kept, inserted);
-  if (next == std::u32string::npos) std::abort();
 
   // Never beyond the limit, unless the program had already set a longer text, which
   // the user may shorten but not lengthen.
-  const std::size_t beforeBytes = cp932::length(before);
-  const std::size_t resultBytes = cp932::length(result);
-  if (resultBytes > std::max(maxBytes, beforeBytes)) std::abort();
+  const std::size_t keptBytes =
+      cp932::length(before.substr(0, selFrom)) + cp932::length(before.substr(selTo));
+  const std::size_t room = maxBytes > keptBytes ? maxBytes - keptBytes : 0;
+  if (fittedBytes > room) std::abort();
 
-  if (limited) {
-    // Cut only for want of room: the first inserted character left out (one the box
-    // takes) would not have fitted.
-    while (next < inserted.size() && bytelimit::insertedWidth(inserted[next]) == 0) ++next;
-    if (next < inserted.size() &&
-        resultBytes + bytelimit::insertedWidth(inserted[next]) <= maxBytes) {
-      std::abort();
-    }
-  } else if (beforeBytes <= maxBytes && resultBytes > maxBytes) {
-    std::abort();
+  // Cut only at a character the box refuses or one that would not fit.
+  if (fitted.size() < inserted.size()) {
+    const std::size_t next = bytelimit::insertedWidth(inserted[fitted.size()]);
+    if (next != 0 && fittedBytes + next <= room) std::abort();
   }
   return 0;
 }

@@ -79,9 +79,12 @@ sanitizer_tests() {
 }
 
 # The fuzz tree (clang): each target for BRANSOLI_FUZZ_SECONDS from its seed corpus.
+# Only the fuzz targets are built there; the edit-box target needs the Qt layer.
 fuzz_tests() {
-  CXX=clang++ build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_FUZZ=ON \
-    -DBRANSOLI_BUILD_GUI=OFF -DBRANSOLI_BUILD_BENCH=OFF
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DBRANSOLI_WERROR=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_FUZZ=ON -DBRANSOLI_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-fuzz --parallel --target \
+    fuzz_leading_integer fuzz_calc_zeigaku fuzz_byte_limit fuzz_edit_box
   ctest --test-dir build-fuzz -L fuzz --output-on-failure --verbose |
     grep -E '^[0-9]+: (stat::|Done|INFO: seed corpus)|Test +#|tests passed|tests failed|Failed|ERROR'
   return "${PIPESTATUS[0]}"

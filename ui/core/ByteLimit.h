@@ -1,21 +1,19 @@
 #pragma once
 // The byte limit of an edit box: the box holds at most maxBytes bytes of code page
 // 932 (a double-byte character counts two). It limits what the user inserts, by
-// typing, pasting, dropping or an input method, never text that the program sets,
-// and never splits a character.
+// typing, pasting, dropping or an input method, never text that the program sets.
+//
+// An insertion is cut, never the text around it: the box takes the inserted
+// characters in order and stops at the first one it cannot take, because it is a
+// character the box refuses or because it does not fit into the bytes left. So a
+// character is never split, the user's own text is never pushed out, and a paste of
+// "300000<Tab>1" gives 300000, not a number glued together from its pieces.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace bytelimit {
-
-struct Text {
-  std::u32string text;
-  std::size_t cursor = 0;  // in code points
-  bool operator==(const Text&) const = default;
-};
 
 // Bytes a character takes when the user inserts it: its code page 932 width, or 0
 // for a character the box does not take (one outside the code page, or a C0/C1
@@ -23,16 +21,15 @@ struct Text {
 // in where typing cannot).
 [[nodiscard]] std::size_t insertedWidth(char32_t c);
 
-// Characters from the front of inserted, in order, that fit into roomBytes: a
-// character the box does not take is dropped, and the first one that does not fit
-// ends the run.
+// Characters from the front of inserted, in order, up to the first one that the box
+// does not take or that does not fit into roomBytes.
 [[nodiscard]] std::u32string fitToRoom(std::u32string_view inserted, std::size_t roomBytes);
 
-// Given the text before and after one user edit (cursor after the edit, at the end
-// of what was inserted), the text that keeps the limit: everything outside the edit
-// stays, the inserted part is cut to the room left. Nothing when the edit fits as it
-// is.
-[[nodiscard]] std::optional<Text> limitEdit(std::u32string_view before, std::u32string_view after,
-                                            std::size_t cursorAfter, std::size_t maxBytes);
+// What the box takes of inserted when the user puts it in place of
+// text[selStart, selEnd) (code points): fitToRoom with the bytes that the text
+// outside the selection leaves free.
+[[nodiscard]] std::u32string fitInsertion(std::u32string_view text, std::size_t selStart,
+                                          std::size_t selEnd, std::u32string_view inserted,
+                                          std::size_t maxBytes);
 
 }  // namespace bytelimit

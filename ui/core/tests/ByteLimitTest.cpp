@@ -28,7 +28,7 @@ TEST(Cp932, EncodesAndDecodesTheWindowTexts) {
             "2");  // 0xA0 is no character
 }
 
-TEST(ByteLimit, FitToRoomKeepsWholeCharactersFromTheFront) {
+TEST(ByteLimit, FitToRoomTakesTheFrontUpToTheFirstCharacterItCannotTake) {
   struct Case {
     const char* name;
     std::u32string inserted;
@@ -42,8 +42,19 @@ TEST(ByteLimit, FitToRoomKeepsWholeCharactersFromTheFront) {
       {"never-splits-a-character", U"1あ", 2, U"1"},
       {"stops-at-the-first-that-does-not-fit", U"あ1", 1, U""},
       {"half-width-katakana-counts-one", U"ｱｲｳ", 2, U"ｱｲ"},
-      {"outside-the-code-page-is-dropped", U"1😀2\u200f3", 8, U"123"},
-      {"control-characters-are-dropped", U"\t1\r\n2\x1b\x7f\u00853\0", 8, U"123"},
+      {"tab-ends-a-copied-row", U"300000\t1", 8, U"300000"},
+      {"line-feed-ends-the-insertion", U"12\n34", 8, U"12"},
+      {"trailing-line-break-of-a-cell", U"300000\r\n", 8, U"300000"},
+      {"no-break-space-is-outside-the-code-page", U"3\u00a0000", 8, U"3"},
+      {"outside-the-code-page-first", U"😀12", 8, U""},
+      {"right-to-left-mark", U"1\u200f2", 8, U"1"},
+      {"c1-control", U"1\u00852", 8, U"1"},
+      {"delete-character", U"1\x7f2", 8, U"1"},
+      {"nul",
+       std::u32string(U"1\0"
+                      "2",
+                      3),
+       8, U"1"},
       {"no-room", U"1", 0, U""},
   };
   for (const Case& c : cases) {
@@ -52,29 +63,32 @@ TEST(ByteLimit, FitToRoomKeepsWholeCharactersFromTheFront) {
   }
 }
 
-TEST(ByteLimit, LimitEditCutsOnlyWhatWasInserted) {
-  using bytelimit::Text;
+TEST(ByteLimit, FitInsertionLeavesRoomForTheTextOutsideTheSelection) {
   struct Case {
     const char* name;
-    std::u32string before, after;
-    std::size_t cursorAfter, maxBytes;
-    std::optional<Text> limited;
+    std::u32string text;
+    std::size_t selStart, selEnd;
+    std::u32string inserted;
+    std::size_t maxBytes;
+    std::u32string fitted;
   };
   const Case cases[] = {
-      {"typing-within-limit", U"1234567", U"12345678", 8, 8, std::nullopt},
-      {"ninth-byte-refused", U"12345678", U"123456789", 9, 8, Text{U"12345678", 8}},
-      {"typed-in-the-middle-refused", U"12345678", U"1234x5678", 5, 8, Text{U"12345678", 4}},
-      {"double-byte-into-one-byte-of-room", U"1234567", U"1234567あ", 8, 8, Text{U"1234567", 7}},
-      {"paste-cut-to-fit", U"12", U"12abcdefghij", 12, 8, Text{U"12abcdef", 8}},
-      {"paste-over-selection", U"12345678", U"1abcdefghij8", 11, 8, Text{U"1abcdef8", 7}},
-      {"paste-into-run-of-equal-characters", U"00", U"000000000", 7, 2, Text{U"00", 0}},
-      {"deleting-from-over-long-program-text", U"-2147483648", U"-214748364", 10, 8, std::nullopt},
-      {"third-byte-in-dependents-box", U"12", U"123", 3, 2, Text{U"12", 2}},
-      {"character-outside-code-page-dropped", U"1", U"1😀", 2, 8, Text{U"1", 1}},
+      {"full-box-at-its-start", U"12345678", 0, 0, U"9", 8, U""},
+      {"full-box-in-its-middle", U"12345678", 3, 3, U"9", 8, U""},
+      {"full-dependents-box", U"12", 0, 0, U"3", 2, U""},
+      {"double-byte-into-one-byte-of-room", U"1234567", 0, 0, U"あ", 8, U""},
+      {"paste-at-the-start", U"1234567", 0, 0, U"xy", 8, U"x"},
+      {"paste-over-a-selection", U"12345678", 2, 4, U"xyz", 8, U"xy"},
+      {"commit-at-the-start", U"123456", 0, 0, U"税額", 8, U"税"},
+      {"whole-text-selected", U"12345678", 0, 8, U"987654321", 8, U"98765432"},
+      {"selection-of-double-byte-characters", U"あいう12", 0, 4, U"123456", 8, U"123456"},
+      {"program-text-over-the-limit", U"-2147483648", 11, 11, U"1", 8, U""},
+      {"selection-past-the-end-is-clamped", U"12", 1, 9, U"345", 2, U"3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(bytelimit::limitEdit(c.before, c.after, c.cursorAfter, c.maxBytes), c.limited);
+    EXPECT_EQ(bytelimit::fitInsertion(c.text, c.selStart, c.selEnd, c.inserted, c.maxBytes),
+              c.fitted);
   }
 }
 

@@ -1,35 +1,89 @@
 #include "EditBox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QValidator>
+#include <memory>
 
 #include "ByteLimit.h"
+#include "Cp932.h"
 #include "HandlerGuard.h"
 #include "KeyEvents.h"
 #include "SjisText.h"
 
+namespace {
+
+// The last line of defence: an edit that would take the box over its limit by a way
+// in that the box does not cut itself is undone by QLineEdit before anyone is told
+// of it. The undo history stays as it was.
+class ByteLimitValidator : public QValidator {
+ public:
+  explicit ByteLimitValidator(const EditBox* box) : QValidator(nullptr), box_(box) {}
+
+  State validate(QString& input, int&) const override {
+    const auto limit = static_cast<std::size_t>(box_->maxBytes());
+    return limit == 0 || cp932::length(toU32(input)) <= limit ? Acceptable : Invalid;
+  }
+
+ private:
+  const EditBox* box_;
+};
+
+}  // namespace
+
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
-  // Typing, pasting (Ctrl+V, the context menu, the middle button), dropping and
-  // input-method commits all end in textEdited, and only user edits do; checking the
-  // limit there catches every way in. QLineEdit::maxLength would count UTF-16 units
-  // and cut text that the program sets as well.
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-    previousText_ = currentText_;
-    currentText_ = text;
-  });
-  connect(this, &QLineEdit::textEdited, this, &EditBox::keepByteLimit);
+  // QLineEdit::maxLength would count UTF-16 units and cut text the program sets.
+  // The validator is owned by the box; QLineEdit does not take ownership.
+  auto* validator = new ByteLimitValidator(this);
+  validator->setParent(this);
+  setValidator(validator);
+
+  // QLineEdit's undo and redo can leave the caret past the end of the text, where
+  // the next insertion would be padded with spaces the user never typed, or a
+  // selection that starts before the text. Both are put back inside the text.
+  const auto keepCaretInText = [this] {
+    if (hasSelectedText() && selectionStart() < 0) deselect();
+    if (cursorPosition() > text().size()) setCursorPosition(int(text().size()));
+  };
+  connect(this, &QLineEdit::textChanged, this, keepCaretInText);
+  connect(this, &QLineEdit::cursorPositionChanged, this, keepCaretInText);
 }
 
-void EditBox::keepByteLimit(const QString& edited) {
-  if (maxBytes_ <= 0) return;
-  const std::u32string after = toU32(edited);
-  const auto cursorAfter = toU32(edited.left(cursorPosition())).size();
-  const auto limited = bytelimit::limitEdit(toU32(previousText_), after, cursorAfter,
-                                            static_cast<std::size_t>(maxBytes_));
-  if (!limited) return;
-  setText(fromU32(limited->text));
-  setCursorPosition(static_cast<int>(fromU32(limited->text.substr(0, limited->cursor)).size()));
+QString EditBox::fitted(const QString& inserted, int from, int to) const {
+  if (maxBytes_ <= 0) return inserted;
+  const QString current = text();
+  const std::u32string head = toU32(current.left(from));
+  const std::u32string selected = toU32(current.mid(from, to - from));
+  const std::u32string whole = toU32(current);
+  return fromU32(bytelimit::fitInsertion(whole, head.size(), head.size() + selected.size(),
+                                         toU32(inserted), static_cast<std::size_t>(maxBytes_)));
+}
+
+QString EditBox::fittedOverSelection(const QString& inserted) const {
+  if (!hasSelectedText()) return fitted(inserted, cursorPosition(), cursorPosition());
+  return fitted(inserted, selectionStart(), selectionEnd());
+}
+
+void EditBox::pasteLimited(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString clip = QGuiApplication::clipboard()->text(mode);
+  const QString taken = fittedOverSelection(clip);
+  if (taken == clip) {
+    // Nothing to cut: QLineEdit's own paste keeps it a separate undo step.
+    mode == QClipboard::Clipboard ? paste() : insert(clip);
+    return;
+  }
+  // A paste that the box cannot take at all leaves the box, selection included, as
+  // it was.
+  if (!taken.isEmpty()) insert(taken);
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
@@ -38,19 +92,126 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     quint16 key = keyevents::virtualKey(*event);
     if (!runHandlerGuarded([&] { onKeyDown(this, key, event->modifiers()); })) return;
   }
-  if (!raiseCharacters(keyevents::characters(*event))) return;
+  QPointer<EditBox> alive(this);
+  if (!raiseCharacters(keyevents::characters(*event)) || !alive) return;
+
+  if (event == QKeySequence::Paste && !isReadOnly()) {
+    pasteLimited(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  // A key that types text: the box takes what fits, here before QLineEdit sees it.
+  const QString typed = event->text();
+  // Keys whose text is a control character (Enter, Backspace, Escape, Tab) are
+  // commands to QLineEdit, not text.
+  const bool typesText = !typed.isEmpty() && typed.front().unicode() >= 0x20 &&
+                         typed.front().unicode() != 0x7f &&
+                         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (typesText && !isReadOnly() && maxBytes_ > 0) {
+    const QString taken = fittedOverSelection(typed);
+    if (taken.isEmpty()) {
+      event->accept();  // refused: the box and its selection stay as they are
+      return;
+    }
+    if (taken != typed) {
+      QKeyEvent cut(event->type(), event->key(), event->modifiers(), taken, event->isAutoRepeat(),
+                    static_cast<quint16>(taken.size()));
+      QLineEdit::keyPressEvent(&cut);
+      event->setAccepted(cut.isAccepted());
+      return;
+    }
+  }
   QLineEdit::keyPressEvent(event);
 }
 
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {
   // Preedit text is not typed yet; only the commit string reaches the handlers.
-  if (!raiseCharacters(keyevents::committedCharacters(event->commitString()))) {
+  QPointer<EditBox> alive(this);
+  if (!raiseCharacters(keyevents::committedCharacters(event->commitString())) || !alive) {
     // Drop the commit but let the input method end its composition.
     QInputMethodEvent ended;
     QLineEdit::inputMethodEvent(&ended);
     return;
   }
-  QLineEdit::inputMethodEvent(event);
+  const QString commit = event->commitString();
+  if (commit.isEmpty() || maxBytes_ <= 0 || isReadOnly()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  // The commit replaces the selection and then, relative to the caret, the
+  // replacement range (reconversion); what is left of the text around it stays.
+  int from = cursorPosition();
+  QString rest = text();
+  if (hasSelectedText()) {
+    from = selectionStart();
+    rest.remove(selectionStart(), selectedText().size());
+  }
+  const int replaceFrom = std::clamp(from + event->replacementStart(), 0, int(rest.size()));
+  const int replaceTo =
+      std::clamp(replaceFrom + event->replacementLength(), replaceFrom, int(rest.size()));
+  const std::u32string head = toU32(rest.left(replaceFrom));
+  const std::u32string replaced = toU32(rest.mid(replaceFrom, replaceTo - replaceFrom));
+  const QString taken =
+      fromU32(bytelimit::fitInsertion(toU32(rest), head.size(), head.size() + replaced.size(),
+                                      toU32(commit), static_cast<std::size_t>(maxBytes_)));
+  if (taken == commit) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent cut(event->preeditString(), event->attributes());
+  cut.setCommitString(taken, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&cut);
+  event->setAccepted(cut.isAccepted());
+}
+
+void EditBox::contextMenuEvent(QContextMenuEvent* event) {
+  // The standard menu, with its Paste going through the byte limit. Qt 6.4 names
+  // none of the menu's actions; Paste is the one with QLineEdit's own (translated)
+  // caption, before the tab that leads its shortcut.
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  const QString pasteCaption = QLineEdit::tr("&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0) == pasteCaption) {
+      action->disconnect(this);
+      connect(action, &QAction::triggered, this, [this] { pasteLimited(QClipboard::Clipboard); });
+    }
+  }
+  menu->exec(event->globalPos());
+}
+
+void EditBox::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the primary selection, where the platform has one.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    pasteLimited(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditBox::dropEvent(QDropEvent* event) {
+  // Dropped text goes in at the drop point; the box does not drag its own text.
+  const QMimeData* dropped = event->mimeData();
+  if (maxBytes_ <= 0 || isReadOnly() || !dropped->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  const int at = cursorPositionAt(event->position().toPoint());
+  const QString taken = fitted(dropped->text(), at, at);
+  if (taken.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  QMimeData cutData;
+  cutData.setText(taken);
+  QDropEvent cut(event->position(), event->possibleActions(), &cutData, event->buttons(),
+                 event->modifiers(), event->type());
+  cut.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&cut);
+  event->setDropAction(cut.dropAction());
+  event->setAccepted(cut.isAccepted());
 }
 
 bool EditBox::raiseCharacters(const std::string& bytes) {

@@ -1,12 +1,16 @@
 #pragma once
 // A single-line edit box that behaves the way the window's handlers expect:
 //  - maxBytes limits what the user types, pastes, drops or commits through an input
-//    method, counted in bytes of code page 932, never text the program sets;
+//    method, counted in bytes of code page 932, never text the program sets. Each
+//    way in is cut before the box takes it, so the text around the insertion stays,
+//    the undo history stays, and no listener (a screen reader included) ever sees a
+//    text that did not stand in the box;
 //  - every key press raises onKeyDown (virtual-key code) and then one onKeyPress per
 //    character byte, both before the box takes the key in;
 //  - receiving the focus by any means but a mouse click selects the whole text;
 //  - an exception from a handler is shown in the exception dialog and ends the key.
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -30,12 +34,17 @@ class EditBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool raiseCharacters(const std::string& bytes);  // false when a handler failed
-  void keepByteLimit(const QString& edited);
+
+  // What the box takes of inserted in place of text()[from, to) (UTF-16 indexes).
+  [[nodiscard]] QString fitted(const QString& inserted, int from, int to) const;
+  [[nodiscard]] QString fittedOverSelection(const QString& inserted) const;
+  void pasteLimited(QClipboard::Mode mode);
 
   int maxBytes_ = 0;
-  QString previousText_;  // the text before the latest change
-  QString currentText_;
 };

@@ -267,7 +267,8 @@ TEST_F(Form1Test, CharactersOutsideTheCodePageAreRefusedButStillReset) {
   QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_1);
   form.Edit_Zeigaku->setText(QStringLiteral("8000"));
   sendKey(form.Edit_Kyuuyo, Qt::Key_unknown, QStringLiteral("\U0001F600"));
-  commit(form.Edit_Kyuuyo, QStringLiteral("\u200f2"));
+  // A refused character ends what is inserted: the 3 after the mark is not glued on.
+  commit(form.Edit_Kyuuyo, QStringLiteral("2\u200f3"));
   EXPECT_EQ(form.Edit_Kyuuyo->text(), "12");
   EXPECT_EQ(result(), "0");
 }

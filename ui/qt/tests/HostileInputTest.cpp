@@ -116,9 +116,10 @@ TEST_F(HostileInputTest, TextTheCodePageCannotHoldNeverReachesABox) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c.typed);
     QApplication::sendEvent(form.Edit_Kyuuyo, &press);
     QInputMethodEvent commit;
-    commit.setCommitString(c.typed + QStringLiteral("3"));
+    // What comes after a refused character is not glued onto what came before it.
+    commit.setCommitString(QStringLiteral("3") + c.typed + QStringLiteral("9"));
     QApplication::sendEvent(form.Edit_Kyuuyo, &commit);
-    QApplication::clipboard()->setText(c.typed + QStringLiteral("4"));
+    QApplication::clipboard()->setText(QStringLiteral("4") + c.typed + QStringLiteral("9"));
     QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_V, Qt::ControlModifier);
 
     EXPECT_EQ(form.Edit_Kyuuyo->text(), "1234");

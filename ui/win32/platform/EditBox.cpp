@@ -119,16 +119,10 @@ void EditBox::insert(std::u32string_view inserted) {
   const std::u32string text = widetext::toU32(wide);
   const std::size_t selStart = codePointsBefore(wide, start);
   const std::size_t selEnd = codePointsBefore(wide, end);
-  std::u32string fitted;
-  if (maxBytes_ > 0) {
-    // The room the text outside the selection leaves.
-    const std::size_t kept = cp932::length(std::u32string_view(text).substr(0, selStart)) +
-                             cp932::length(std::u32string_view(text).substr(selEnd));
-    const auto limit = static_cast<std::size_t>(maxBytes_);
-    fitted = bytelimit::fitToRoom(inserted, kept < limit ? limit - kept : 0);
-  } else {
-    fitted = bytelimit::fitToRoom(inserted, static_cast<std::size_t>(-1));
-  }
+  const std::u32string fitted = maxBytes_ > 0
+                                    ? bytelimit::fitInsertion(text, selStart, selEnd, inserted,
+                                                              static_cast<std::size_t>(maxBytes_))
+                                    : bytelimit::fitToRoom(inserted, static_cast<std::size_t>(-1));
   if (fitted.empty()) {
     MessageBeep(MB_OK);
     return;

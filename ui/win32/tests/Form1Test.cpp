@@ -162,9 +162,13 @@ TEST(Form1, APasteTakesWhatFitsAndKeepsTheTextAroundIt) {
   SetWindowTextW(box, L"1234");
   SetFocus(box);
   SendMessageW(box, EM_SETSEL, 2, 2);
-  setClipboard(L"5\t6789");
+  setClipboard(L"5678\t9");
   SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12567834") << "the tab is dropped, 9 no longer fits";
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12567834") << "the tab ends the insertion";
+  SendMessageW(box, EM_SETSEL, 2, 6);
+  setClipboard(L"9999999");
+  SendMessageW(box, WM_PASTE, 0, 0);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12999934") << "in place of a selection, what is left";
   SendMessageW(box, EM_SETSEL, 0, -1);
   setClipboard(L"税額1234");
   SendMessageW(box, WM_PASTE, 0, 0);
