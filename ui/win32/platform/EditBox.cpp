@@ -94,7 +94,12 @@ LRESULT EditBox::typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   if (c == U'\r' || c == U'\n') return 0;  // a single-line box takes no line break
   // Backspace and the editing shortcuts (Ctrl+A, C, V, X, Z) arrive as control
   // characters; the box handles them, a paste coming back as WM_PASTE.
-  if (c < 0x20 || c == 0x7F || readOnly_) return DefSubclassProc(window, message, wParam, lParam);
+  if (c == 0x7F) return 0;  // Ctrl+Backspace: the old EDIT would insert it as a glyph
+  if (c == 0x01) {          // Ctrl+A selects all, which not every EDIT does itself
+    SendMessageW(window, EM_SETSEL, 0, -1);
+    return 0;
+  }
+  if (c < 0x20 || readOnly_) return DefSubclassProc(window, message, wParam, lParam);
   insert(character);
   return 0;
 }
