@@ -191,6 +191,33 @@ TEST(Form1, InputMethodCharactersCountTheirBytesAndResetTheResult) {
   EXPECT_EQ(text(form.Edit_Zeigaku), L"0");
 }
 
+TEST(Form1, EnterOnTheButtonCalculatesButNotWithAModifierNorOnASpouseChoice) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  HWND salary = form.Edit_Kyuuyo->handle();
+  SetWindowTextW(salary, L"00012");
+  SetFocus(form.RadioGroup1->button(0));
+  pressKey(VK_RETURN);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"00012") << "Enter on a spouse choice does nothing";
+  SetFocus(form.Button2->handle());
+  pressKey(VK_RETURN, true);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"00012") << "Shift+Enter does not click";
+  pressKey(VK_RETURN);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12");
+}
+
+TEST(Form1, ArrowKeysMoveTheSpouseSelectionAndItsTabStop) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  SetFocus(form.RadioGroup1->button(0));
+  pressKey(VK_RIGHT);
+  EXPECT_EQ(form.RadioGroup1->itemIndex(), 1);
+  EXPECT_EQ(GetFocus(), form.RadioGroup1->button(1));
+  EXPECT_TRUE(GetWindowLongPtrW(form.RadioGroup1->button(1), GWL_STYLE) & WS_TABSTOP);
+  EXPECT_FALSE(GetWindowLongPtrW(form.RadioGroup1->button(0), GWL_STYLE) & WS_TABSTOP);
+  EXPECT_EQ(text(form.Edit_Zeigaku), L"0") << "choosing runs no code of the program";
+}
+
 TEST(Form1, TheProgramSetsLongerTextsThanTheUserMayType) {
   ShownForm shown;
   TForm1& form = shown.form;
