@@ -6,6 +6,7 @@
 // windows.h first
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <imm.h>
 
 #include <stdexcept>
 
@@ -216,6 +217,27 @@ TEST(Form1, ArrowKeysMoveTheSpouseSelectionAndItsTabStop) {
   EXPECT_TRUE(GetWindowLongPtrW(form.RadioGroup1->button(1), GWL_STYLE) & WS_TABSTOP);
   EXPECT_FALSE(GetWindowLongPtrW(form.RadioGroup1->button(0), GWL_STYLE) & WS_TABSTOP);
   EXPECT_EQ(text(form.Edit_Zeigaku), L"0") << "choosing runs no code of the program";
+}
+
+TEST(Form1, AnInputMethodsResultIsOneInsertionCutToTheRoom) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  SetWindowTextW(form.Edit_Zeigaku->handle(), L"8000");
+  HWND box = form.Edit_FuyouCnt->handle();
+  SetFocus(box);
+  std::string raised;
+  form.Edit_FuyouCnt->onKeyPress = [&](Control*, char& key) { raised += key; };
+  HIMC context = ImmGetContext(box);
+  ASSERT_NE(context, nullptr);
+  const std::wstring committed = L"4１";
+  ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(committed.data()),
+                                       static_cast<DWORD>(committed.size() * sizeof(wchar_t)),
+                                       nullptr, 0));
+  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ImmReleaseContext(box, context);
+  pump();
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"4") << "the double-byte character no longer fits";
+  EXPECT_EQ(raised, "4\x82\x50") << "one character event per byte of the whole result";
 }
 
 TEST(Form1, TheProgramSetsLongerTextsThanTheUserMayType) {
