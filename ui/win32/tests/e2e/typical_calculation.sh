@@ -21,6 +21,16 @@ probe() {
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 typed() { xdotool type --delay 80 -- "$1"; sleep 0.4; }
 
+# Windows links a Japanese UI font to its dialog fonts in every locale, so a message
+# box shows Japanese text under an English one; Wine links none, and rewrites the
+# links whenever the locale's code page changes. So link the Japanese gothic that the
+# build packages install, in this locale, just before the program starts.
+for face in Tahoma "Microsoft Sans Serif" "MS Shell Dlg" "MS Shell Dlg 2" "Segoe UI"; do
+  "$wine_run" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+    /v "$face" /t REG_MULTI_SZ /d 'ipagp.ttf,IPAPGothic' /f >/dev/null 2>&1 ||
+    fail "cannot link a Japanese font to $face"
+done
+
 start=$(date +%s%N)
 "$wine_run" "$exe" &
 pid=$!
