@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up for a fresh Debian 12 machine, as root.
-#   bash scripts/dev.sh run    install what is missing, build, open the window
-#   bash scripts/dev.sh test   install what is missing, build, run every test
+#   bash scripts/dev.sh run              install what is missing, build, open the window
+#   bash scripts/dev.sh test             install what is missing, build, run every test
+#   bash scripts/dev.sh windows-packages build the Windows zip and MSI into build-win/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,9 @@ test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                clang libclang-rt-14-dev locales python3 procps
                orca speech-dispatcher speech-dispatcher-espeak-ng
                fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
+# The Windows edition: cross compiler, GoogleTest's sources to build for it, Wine to
+# run it, wixl and zip to package it, and the locales its end-to-end test starts in.
+windows_packages=(g++-mingw-w64-x86-64 googletest python3 wine wine64 wixl zip unzip locales)
 
 install_missing() {
   local missing=()
@@ -36,6 +40,32 @@ build() {
   shift
   cmake -S . -B "$tree" -G Ninja -DBRANSOLI_WERROR=ON "$@" >/dev/null
   cmake --build "$tree" --parallel
+}
+
+# Wine runs the Windows edition in these locales; locale-gen only adds what is missing.
+generate_locales() {
+  local wanted=(ja_JP.UTF-8 en_US.UTF-8) missing=0 locale
+  for locale in "${wanted[@]}"; do
+    locale -a | grep -qix "${locale/UTF-8/utf8}" && continue
+    sed -i -E "s/^# *(${locale} UTF-8)/\1/" /etc/locale.gen
+    grep -qx "${locale} UTF-8" /etc/locale.gen || echo "${locale} UTF-8" >>/etc/locale.gen
+    missing=1
+  done
+  [ "$missing" -eq 0 ] || locale-gen >/dev/null
+}
+
+# The Windows tree: cross-built with mingw-w64, its unit, window, end-to-end, package
+# and differential tests run under Wine on the private X session, in a prefix the
+# run makes afresh (the test wine_prefix).
+build_windows() {
+  build build-win -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
+}
+windows_tests() {
+  install_missing "${windows_packages[@]}"
+  generate_locales
+  build_windows
+  scripts/with-desktop.sh ctest --test-dir build-win --output-on-failure --timeout 600
 }
 
 # The sanitizer tree: every test again under ASan, UBSan and LeakSanitizer, but for
@@ -74,11 +104,17 @@ case "${1:-}" in
     # The end-to-end tests need a real X server with a window manager; the in-process
     # window tests run on Qt's offscreen platform.
     scripts/with-desktop.sh ctest --test-dir build --output-on-failure --timeout 600
+    windows_tests
     sanitizer_tests
     fuzz_tests
     ;;
+  windows-packages)
+    install_missing "${build_packages[@]}" "${windows_packages[@]}"
+    build_windows
+    ls -l build-win/bransoli-*-win64.zip build-win/bransoli-*-x64.msi
+    ;;
   *)
-    echo "usage: bash scripts/dev.sh run|test" >&2
+    echo "usage: bash scripts/dev.sh run|test|windows-packages" >&2
     exit 2
     ;;
 esac

@@ -15,3 +15,6 @@ expect_clean_exit() {
   wait "$1" || status=$?
   [ "$status" -eq 0 ] || fail "$2: exit code $status"
 }
+
+# winepath_of <unix path>: the same file as a Windows path, for Wine programs.
+winepath_of() { echo "Z:${1//\//\\}"; }

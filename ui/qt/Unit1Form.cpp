@@ -1,12 +1,12 @@
-// The form description of TForm1: every control with its position and size in
-// client pixels (at 96 dpi and a 12-pixel font), its text and settings, the tab
-// order and the bindings of events to handlers.
+// TForm1 built from the form description the two editions share (FormDescription.h),
+// and the bindings of events to handlers.
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 
+#include "FormDescription.h"
 #include "Unit1.h"
 #include "platform/EditBox.h"
 #include "platform/HandlerGuard.h"
@@ -22,11 +22,11 @@
 // fonts, any CJK sans, with fallbacks.
 QFont TForm1::formFont() {
   static const QStringList japaneseGothics = {
-      QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+      QString::fromUtf8(form::kForm1.fontName), QStringLiteral("IPAPGothic"),
       QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
       QStringLiteral("VL PGothic")};
   QFont font;
-  font.setPixelSize(12);
+  font.setPixelSize(form::kForm1.fontHeight);
   // Exact names: hasFamily() would also ask fontconfig for aliases, a slow match.
   const QStringList installed = QFontDatabase::families();
   for (const QString& family : japaneseGothics) {
@@ -43,83 +43,104 @@ QFont TForm1::formFont() {
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint at) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->move(at);
+const form::Control& described(std::string_view name) { return form::control(form::kForm1, name); }
+
+QString fromUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QRect toRect(const form::Bounds& b) { return {b.left, b.top, b.width, b.height}; }
+
+template <typename W>
+W* named(W* widget, const form::Control& c) {
+  widget->setObjectName(fromUtf8(c.name));
+  return widget;
+}
+
+QLabel* label(QWidget* parent, std::string_view name) {
+  const form::Control& c = described(name);
+  auto* label = named(new QLabel(fromUtf8(c.text), parent), c);
+  label->move(c.bounds.left, c.bounds.top);
   label->adjustSize();  // labels size themselves to their text
   return label;
 }
 
-EditBox* edit(QWidget* parent, const char* name, const QRect& geometry, int maxBytes) {
-  auto* edit = new EditBox(parent);
-  edit->setObjectName(QLatin1String(name));
-  edit->setGeometry(geometry);
-  edit->setText(QStringLiteral("0"));
-  edit->setMaxBytes(maxBytes);
+EditBox* edit(QWidget* parent, std::string_view name) {
+  const form::Control& c = described(name);
+  auto* edit = named(new EditBox(parent), c);
+  edit->setGeometry(toRect(c.bounds));
+  edit->setText(fromUtf8(c.text));
+  edit->setMaxBytes(c.maxBytes);
+  edit->setReadOnly(c.readOnly);
+  if (c.faceColour) {  // reads as a display field
+    QPalette face = edit->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Window));
+    edit->setPalette(face);
+  }
   return edit;
 }
 
 }  // namespace
 
 void TForm1::loadFormDescription() {
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Bransoli"));
+  setObjectName(fromUtf8(form::kForm1.name));
+  setWindowTitle(fromUtf8(form::kForm1.caption));
   setFont(formFont());
   QWidget* c = client();
 
-  Label1 = label(c, "Label1", QStringLiteral("税額"), {32, 200});
-  Label2 = label(c, "Label2", QStringLiteral("社会保険など控除後の給与"), {32, 64});
-  Label3 = label(c, "Label3", QStringLiteral("扶養家族の数"), {32, 136});
-  Label4 = label(c, "Label4", QStringLiteral("円"), {312, 64});
-  Label5 = label(c, "Label5", QStringLiteral("人"), {312, 136});
-  Label6 = label(c, "Label6", QStringLiteral("平成11年4月以降対応"), {224, 8});
-  Label7 = label(c, "Label7", QStringLiteral("Bransoli"), {112, 29});
-  Label8 = label(c, "Label8", QStringLiteral("配偶者有無"), {32, 104});
+  Label1 = label(c, "Label1");
+  Label2 = label(c, "Label2");
+  Label3 = label(c, "Label3");
+  Label4 = label(c, "Label4");
+  Label5 = label(c, "Label5");
+  Label6 = label(c, "Label6");
+  Label7 = label(c, "Label7");
+  Label8 = label(c, "Label8");
 
-  // Created in tab order: result, salary, dependents, separator, spouse, button.
-  Edit_Zeigaku = edit(c, "Edit_Zeigaku", {184, 192, 121, 20}, 0);
-  Edit_Zeigaku->setReadOnly(true);
-  QPalette face = Edit_Zeigaku->palette();
-  face.setColor(QPalette::Base, face.color(QPalette::Window));  // reads as a display field
-  Edit_Zeigaku->setPalette(face);
-  Edit_Kyuuyo = edit(c, "Edit_Kyuuyo", {184, 56, 121, 20}, 8);
-  Edit_FuyouCnt = edit(c, "Edit_FuyouCnt", {184, 128, 121, 20}, 2);
+  Edit_Zeigaku = edit(c, "Edit_Zeigaku");
+  Edit_Kyuuyo = edit(c, "Edit_Kyuuyo");
+  Edit_FuyouCnt = edit(c, "Edit_FuyouCnt");
 
-  Panel1 = new QFrame(c);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
+  const form::Control& panel = described("Panel1");
+  Panel1 = named(new QFrame(c), panel);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(1);
-  Panel1->setGeometry(24, 160, 313, 2);
+  Panel1->setGeometry(toRect(panel.bounds));
 
-  RadioGroup1 = new RadioGroup(c);
-  RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-  RadioGroup1->setGeometry(184, 88, 121, 33);
-  RadioGroup1->setItems({QStringLiteral("なし"), QStringLiteral("あり")}, 2);
-  RadioGroup1->setItemIndex(0);
+  const form::Control& group = described("RadioGroup1");
+  RadioGroup1 = named(new RadioGroup(c), group);
+  RadioGroup1->setGeometry(toRect(group.bounds));
+  QStringList items;
+  for (std::string_view item : group.items) items << fromUtf8(item);
+  RadioGroup1->setItems(items, group.columns);
+  RadioGroup1->setItemIndex(group.itemIndex);
 
-  Button2 = new PushButton(QStringLiteral("計算"), c);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(264, 168, 75, 17);
-  Button2->setToolTip(QStringLiteral("税額を算出します。"));
+  const form::Control& button = described("Button2");
+  Button2 = named(new PushButton(fromUtf8(button.text), c), button);
+  Button2->setGeometry(toRect(button.bounds));
+  Button2->setToolTip(fromUtf8(button.hint));
 
   // A screen reader names each box and the spouse choice by the label beside it, and
   // reads the button's hint as its description.
-  Edit_Zeigaku->setAccessibleName(Label1->text());
-  Edit_Kyuuyo->setAccessibleName(Label2->text());
-  Edit_FuyouCnt->setAccessibleName(Label3->text());
-  RadioGroup1->setAccessibleName(Label8->text());
+  for (QWidget* w : {static_cast<QWidget*>(Edit_Zeigaku), static_cast<QWidget*>(Edit_Kyuuyo),
+                     static_cast<QWidget*>(Edit_FuyouCnt), static_cast<QWidget*>(RadioGroup1)}) {
+    auto* by = c->findChild<QLabel*>(fromUtf8(described(w->objectName().toStdString()).labelledBy));
+    w->setAccessibleName(by->text());
+    if (!qobject_cast<RadioGroup*>(w)) by->setBuddy(w);
+  }
   Button2->setAccessibleDescription(Button2->toolTip());
 
-  Label1->setBuddy(Edit_Zeigaku);
-  Label2->setBuddy(Edit_Kyuuyo);
-  Label3->setBuddy(Edit_FuyouCnt);
-
-  setTabOrder(Edit_Zeigaku, Edit_Kyuuyo);
-  setTabOrder(Edit_Kyuuyo, Edit_FuyouCnt);
-  setTabOrder(Edit_FuyouCnt, RadioGroup1->button(0));
-  setTabOrder(RadioGroup1->button(0), RadioGroup1->button(1));
-  setTabOrder(RadioGroup1->button(1), Button2);
+  // The tab order; the separator panel takes no focus, and the spouse group is entered
+  // at its choices, of which only the selected one is a stop.
+  QWidgetList chain;
+  for (std::string_view name : form::kForm1.tabOrder) {
+    if (name == "RadioGroup1") {
+      chain << RadioGroup1->button(0) << RadioGroup1->button(1);
+    } else if (name != "Panel1") {
+      chain << c->findChild<QWidget*>(fromUtf8(name));
+    }
+  }
+  for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   connect(Button2, &PushButton::clicked, this,
           [this] { runHandlerGuarded([this] { Button2Click(Button2); }); });
@@ -133,5 +154,6 @@ void TForm1::loadFormDescription() {
   Edit_FuyouCnt->onKeyPress = [this](QObject* s, char& k) { Edit_FuyouCntKeyPress(s, k); };
 
   fitClientToControls();
-  setDesignedBounds({200, 107, 369, 251});
+  const form::Bounds& outer = form::kForm1.outer;
+  setDesignedBounds({outer.left, outer.top, outer.width, outer.height});
 }

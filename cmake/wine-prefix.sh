@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes a fresh 64-bit Wine prefix at $1 (about 7 s), replacing any earlier one.
+set -euo pipefail
+prefix=$1
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+[ -x /usr/lib/wine/wine64 ] || { echo "wine-prefix.sh: wine64 is not installed" >&2; exit 1; }
+WINESERVER=/usr/lib/wine/wineserver64
+[ -d "$prefix" ] && { "$WINESERVER" -k 2>/dev/null || true; rm -rf "$prefix"; }
+mkdir -p "$prefix"
+/usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+"$WINESERVER" -w
+test -f "$prefix/system.reg" || { echo "wine-prefix.sh: wineboot made no prefix" >&2; exit 1; }
+echo "Wine prefix ready: $prefix"

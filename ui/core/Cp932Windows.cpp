@@ -1,0 +1,104 @@
+// Code page 932 on Windows: the system's own tables, through WideCharToMultiByte and
+// MultiByteToWideChar, so the program needs no iconv. Same contract as Cp932.h says.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+
+#include "Cp932.h"
+
+namespace cp932 {
+namespace {
+
+constexpr UINT kCodePage = 932;
+
+// UTF-16 units of one code point; none for a lone surrogate or a value past U+10FFFF.
+int toUtf16(char32_t c, std::array<wchar_t, 2>& units) {
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
+  if (c < 0x10000) {
+    units[0] = static_cast<wchar_t>(c);
+    return 1;
+  }
+  const char32_t v = c - 0x10000;
+  units[0] = static_cast<wchar_t>(0xD800 + (v >> 10));
+  units[1] = static_cast<wchar_t>(0xDC00 + (v & 0x3FF));
+  return 2;
+}
+
+// The bytes of one character, or an empty string outside the code page. Windows would
+// put a "best fit" look-alike or the default character in place of a missing one;
+// WC_NO_BEST_FIT_CHARS and the used-default flag tell the two apart.
+std::string encodeOne(char32_t c) {
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  std::array<wchar_t, 2> units{};
+  const int count = toUtf16(c, units);
+  if (count == 0) return {};
+  std::array<char, 8> out{};
+  BOOL usedDefault = FALSE;
+  const int bytes =
+      WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, units.data(), count, out.data(),
+                          static_cast<int>(out.size()), nullptr, &usedDefault);
+  if (bytes <= 0 || usedDefault) return {};
+  // A code point that only round-trips through a different character is no member.
+  std::array<wchar_t, 4> back{};
+  const int backCount = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, out.data(), bytes,
+                                            back.data(), static_cast<int>(back.size()));
+  if (backCount != count || !std::equal(units.begin(), units.begin() + count, back.begin())) {
+    return {};
+  }
+  return std::string(out.data(), static_cast<std::size_t>(bytes));
+}
+
+char32_t decodeFirst(std::string_view bytes, std::size_t& used) {
+  for (used = 1; used <= 2 && used <= bytes.size(); ++used) {
+    wchar_t unit = 0;
+    if (MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(used),
+                            &unit, 1) == 1) {
+      return static_cast<char32_t>(unit);
+    }
+  }
+  used = 1;
+  return U'\uFFFD';
+}
+
+}  // namespace
+
+std::size_t width(char32_t c) {
+  if (c < 0x80) return 1;
+  if (c >= 0xFF61 && c <= 0xFF9F) return 1;  // half-width katakana
+  return encodeOne(c).size();
+}
+
+std::size_t length(std::u32string_view text) {
+  std::size_t bytes = 0;
+  for (char32_t c : text) bytes += std::max<std::size_t>(width(c), 1);
+  return bytes;
+}
+
+std::string encode(std::u32string_view text) {
+  std::string bytes;
+  for (char32_t c : text) {
+    const std::string one = encodeOne(c);
+    bytes += one.empty() ? std::string("?") : one;
+  }
+  return bytes;
+}
+
+std::u32string decode(std::string_view bytes) {
+  std::u32string text;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) {
+      text += static_cast<char32_t>(byte);
+      ++i;
+      continue;
+    }
+    std::size_t used = 0;
+    text += decodeFirst(bytes.substr(i), used);
+    i += used;
+  }
+  return text;
+}
+
+}  // namespace cp932

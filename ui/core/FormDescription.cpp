@@ -1,0 +1,26 @@
+#include "FormDescription.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace form {
+
+const Control& control(const Form& form, std::string_view name) {
+  const auto found = std::ranges::find(form.controls, name, &Control::name);
+  if (found == form.controls.end()) {
+    throw std::out_of_range("the form has no control " + std::string(name));
+  }
+  return *found;
+}
+
+Bounds extent(const Form& form) {
+  Bounds all;
+  for (const Control& c : form.controls) {
+    all.width = std::max(all.width, c.bounds.right());
+    all.height = std::max(all.height, c.bounds.bottom());
+  }
+  return all;
+}
+
+}  // namespace form

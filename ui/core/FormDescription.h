@@ -1,0 +1,122 @@
+#pragma once
+// The stored description of the main window, as plain data that needs no toolkit:
+// every control with its kind, position and size, text and settings, in the order
+// the window creates them, and the tab order. Both editions build their window from
+// it, so a change to the form is made here once. Texts are UTF-8; positions and
+// sizes are client pixels at 96 dpi with the designed 12-pixel font.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace form {
+
+enum class Kind { Label, Edit, Panel, RadioGroup, Button };
+
+struct Bounds {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  [[nodiscard]] constexpr int right() const { return left + width; }
+  [[nodiscard]] constexpr int bottom() const { return top + height; }
+};
+
+struct Control {
+  std::string_view name{};
+  Kind kind = Kind::Label;
+  Bounds bounds{};
+  std::string_view text{};        // a label's or button's caption, a box's first text
+  std::string_view labelledBy{};  // the label that names the control for a screen reader
+  int maxBytes = 0;               // edit box: code page 932 bytes the user may enter; 0: any
+  bool readOnly = false;          // edit box: shows text the user cannot change
+  bool faceColour = false;        // drawn in the window's face colour, as a display field
+  std::span<const std::string_view> items{};  // radio group: its choices, left to right
+  int columns = 1;                            // radio group: choices side by side
+  int itemIndex = -1;                         // radio group: the choice selected at start
+  std::string_view hint{};                    // tooltip while the pointer rests on it
+};
+
+struct Form {
+  std::string_view name{};
+  std::string_view caption{};
+  Bounds outer{};  // screen position and outer size, frame and caption bar included
+  std::string_view fontName{};
+  int fontHeight = 0;  // character height in pixels
+  std::span<const Control> controls{};
+  std::span<const std::string_view> tabOrder{};  // first to last; a panel is never a stop
+};
+
+inline constexpr std::string_view kApplicationTitle = "Quilmark";
+
+inline constexpr std::array<std::string_view, 2> kSpouseChoices{"なし", "あり"};
+
+// In the order the window creates them, which is also the order of TForm1's fields.
+inline constexpr std::array<Control, 14> kForm1Controls{{
+    {.name = "Label1", .kind = Kind::Label, .bounds = {32, 200, 24, 12}, .text = "税額"},
+    {.name = "Label2",
+     .kind = Kind::Label,
+     .bounds = {32, 64, 142, 12},
+     .text = "社会保険など控除後の給与"},
+    {.name = "Label3", .kind = Kind::Label, .bounds = {32, 136, 72, 12}, .text = "扶養家族の数"},
+    {.name = "Label4", .kind = Kind::Label, .bounds = {312, 64, 12, 12}, .text = "円"},
+    {.name = "Label5", .kind = Kind::Label, .bounds = {312, 136, 12, 12}, .text = "人"},
+    {.name = "Label6",
+     .kind = Kind::Label,
+     .bounds = {224, 8, 114, 12},
+     .text = "平成11年4月以降対応"},
+    {.name = "Label7", .kind = Kind::Label, .bounds = {112, 29, 141, 12}, .text = "Bransoli"},
+    {.name = "Label8", .kind = Kind::Label, .bounds = {32, 104, 60, 12}, .text = "配偶者有無"},
+    {.name = "Edit_Zeigaku",
+     .kind = Kind::Edit,
+     .bounds = {184, 192, 121, 20},
+     .text = "0",
+     .labelledBy = "Label1",
+     .readOnly = true,
+     .faceColour = true},
+    {.name = "Edit_Kyuuyo",
+     .kind = Kind::Edit,
+     .bounds = {184, 56, 121, 20},
+     .text = "0",
+     .labelledBy = "Label2",
+     .maxBytes = 8},
+    {.name = "Edit_FuyouCnt",
+     .kind = Kind::Edit,
+     .bounds = {184, 128, 121, 20},
+     .text = "0",
+     .labelledBy = "Label3",
+     .maxBytes = 2},
+    {.name = "Panel1", .kind = Kind::Panel, .bounds = {24, 160, 313, 2}},
+    {.name = "RadioGroup1",
+     .kind = Kind::RadioGroup,
+     .bounds = {184, 88, 121, 33},
+     .labelledBy = "Label8",
+     .items = kSpouseChoices,
+     .columns = 2,
+     .itemIndex = 0},
+    {.name = "Button2",
+     .kind = Kind::Button,
+     .bounds = {264, 168, 75, 17},
+     .text = "計算",
+     .hint = "税額を算出します。"},
+}};
+
+// The spouse group comes after the dependents box although it stands above it.
+inline constexpr std::array<std::string_view, 6> kForm1TabOrder{
+    "Edit_Zeigaku", "Edit_Kyuuyo", "Edit_FuyouCnt", "Panel1", "RadioGroup1", "Button2"};
+
+inline constexpr Form kForm1{.name = "Form1",
+                             .caption = "Bransoli",
+                             .outer = {200, 107, 369, 251},
+                             .fontName = "ＭＳ Ｐゴシック",
+                             .fontHeight = 12,
+                             .controls = kForm1Controls,
+                             .tabOrder = kForm1TabOrder};
+
+// The control of that name; throws std::out_of_range for a name the form lacks.
+[[nodiscard]] const Control& control(const Form& form, std::string_view name);
+
+// The right and bottom edges of the controls taken together.
+[[nodiscard]] Bounds extent(const Form& form);
+
+}  // namespace form

@@ -1,0 +1,130 @@
+// The behaviour cases both editions share (BehaviourCases.h), on the Qt window:
+// keys through real key events, the spouse choice by a click.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "DialogWatcher.h"
+#include "Unit1.h"
+#include "platform/Application.h"
+#include "platform/EditBox.h"
+#include "platform/RadioGroup.h"
+#include "testing/BehaviourCases.h"
+
+namespace {
+
+Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
+
+EditBox* box(TForm1& form, behaviour::Box which) {
+  switch (which) {
+    case behaviour::Box::Kyuuyo:
+      return form.Edit_Kyuuyo;
+    case behaviour::Box::FuyouCnt:
+      return form.Edit_FuyouCnt;
+    case behaviour::Box::Zeigaku:
+      break;
+  }
+  return form.Edit_Zeigaku;
+}
+
+Qt::Key qtKey(behaviour::Key key) {
+  switch (key) {
+    case behaviour::Key::Enter:
+      return Qt::Key_Return;
+    case behaviour::Key::Backspace:
+      return Qt::Key_Backspace;
+    case behaviour::Key::Delete:
+      return Qt::Key_Delete;
+    case behaviour::Key::Left:
+      return Qt::Key_Left;
+    case behaviour::Key::End:
+      break;
+  }
+  return Qt::Key_End;
+}
+
+// One character as the keyboard types it: its key, and the character as the text.
+void typeCharacter(QWidget* target, char32_t c) {
+  const QString text = QString::fromUcs4(&c, 1);
+  const int key =
+      c < 0x80 ? int{QChar(static_cast<char16_t>(c)).toUpper().unicode()} : int{Qt::Key_unknown};
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+void run(TForm1& form, const behaviour::Step& step) {
+  using Kind = behaviour::Step::Kind;
+  if ((step.kind == Kind::Type || step.kind == Kind::Press) && !QApplication::focusWidget()) {
+    ADD_FAILURE() << "no control has the focus";
+    return;
+  }
+  switch (step.kind) {
+    case Kind::Focus:
+      // After a message box the offscreen platform gives the window back its
+      // activation only on request.
+      if (!form.isActiveWindow()) {
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+      }
+      box(form, step.box)->setFocus(Qt::TabFocusReason);
+      break;
+    case Kind::Type:
+      for (char32_t c : step.text) typeCharacter(QApplication::focusWidget(), c);
+      break;
+    case Kind::Press:
+      QTest::keyClick(QApplication::focusWidget(), qtKey(step.key));
+      break;
+    case Kind::Spouse:
+      QTest::mouseClick(form.RadioGroup1->button(step.spouse), Qt::LeftButton);
+      break;
+  }
+}
+
+QString focusName(const TForm1& form) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == form.RadioGroup1->button(form.RadioGroup1->itemIndex())) return "RadioGroup1";
+  return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+
+TEST(SharedBehaviour, CasesOnTheQtWindow) {
+  for (const behaviour::Case& c : behaviour::kCases) {
+    SCOPED_TRACE(std::string(c.name));
+    DialogWatcher watcher;
+    TForm1 form(&app());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const behaviour::Step& step : c.steps) run(form, step);
+    EXPECT_EQ(form.Edit_Kyuuyo->text().toStdString(), c.kyuuyo);
+    EXPECT_EQ(form.Edit_FuyouCnt->text().toStdString(), c.fuyouCnt);
+    EXPECT_EQ(form.Edit_Zeigaku->text().toStdString(), c.zeigaku);
+    EXPECT_EQ(static_cast<int>(watcher.seen.size()), c.messages);
+  }
+}
+
+TEST(SharedBehaviour, TabCycleOnTheQtWindow) {
+  for (int spouse : {0, 1}) {
+    SCOPED_TRACE(spouse);
+    TForm1 form(&app());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.RadioGroup1->setItemIndex(spouse);
+    const auto n = behaviour::kTabCycle.size();
+    ASSERT_EQ(focusName(form).toStdString(), behaviour::kTabCycle[0]);
+    for (std::size_t i = 1; i <= n; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(focusName(form).toStdString(), behaviour::kTabCycle[i % n]);
+    }
+    for (std::size_t i = n; i >= 1; --i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(focusName(form).toStdString(), behaviour::kTabCycle[(i - 1) % n]);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The two dialogs the program can show, both the system's message box captioned
+// with the application title, both modal for the whole application.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+// The application title the dialogs carry; "Quilmark" once the entry function set it.
+void setDialogCaption(std::wstring caption);
+[[nodiscard]] const std::wstring& dialogCaption();
+
+// A plain message: no icon, one OK button that Enter, Escape and a click all close;
+// centred on the screen. Returns once the user has closed it.
+void showMessageDialog(const std::wstring& text);
+
+// An error: the message followed by ".", the stop icon and one OK button.
+void showExceptionDialog(const std::wstring& message);
+// The same for an exception, its what() read as UTF-8 (else in the ANSI code page).
+void showExceptionDialog(const std::exception& exception);

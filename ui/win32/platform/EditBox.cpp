@@ -1,0 +1,166 @@
+#include "EditBox.h"
+
+#include <commctrl.h>
+#include <imm.h>
+
+#include "ByteLimit.h"
+#include "Cp932.h"
+#include "HandlerGuard.h"
+#include "WideText.h"
+
+namespace {
+
+ShiftState heldModifiers() {
+  unsigned state = ssNone;
+  if (GetKeyState(VK_SHIFT) < 0) state |= ssShift;
+  if (GetKeyState(VK_MENU) < 0) state |= ssAlt;
+  if (GetKeyState(VK_CONTROL) < 0) state |= ssCtrl;
+  return static_cast<ShiftState>(state);
+}
+
+// Code points before a UTF-16 offset of text.
+std::size_t codePointsBefore(std::wstring_view text, std::size_t units) {
+  return widetext::toU32(text.substr(0, std::min(units, text.size()))).size();
+}
+
+}  // namespace
+
+EditBox::EditBox(HWND parent, int id, const form::Control& described)
+    : Control(parent, id, described, WC_EDITW,
+              WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL | (described.readOnly ? ES_READONLY : 0),
+              WS_EX_CLIENTEDGE, widetext::fromUtf8(described.text)),
+      maxBytes_(described.maxBytes),
+      readOnly_(described.readOnly) {
+  subclass(handle());
+}
+
+LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (onKeyDown) {
+        auto key = static_cast<WORD>(wParam);
+        if (!runGuarded([&] { onKeyDown(this, key, heldModifiers()); })) return 0;
+      }
+      break;
+    case WM_CHAR:
+    case WM_IME_CHAR:
+      return typed(window, message, wParam, lParam);
+    case WM_IME_COMPOSITION:
+      if ((lParam & GCS_RESULTSTR) && commitInputMethodResult(window)) {
+        // The result is in; let the input method show what it composes next.
+        const LPARAM rest =
+            lParam & ~(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE);
+        return rest ? DefSubclassProc(window, message, wParam, rest) : 0;
+      }
+      break;
+    case WM_PASTE:
+      if (!readOnly_) {
+        pasteClipboard();
+        return 0;
+      }
+      break;
+    case WM_LBUTTONDOWN: {
+      clicking_ = true;
+      const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+      clicking_ = false;
+      return result;
+    }
+    case WM_SETFOCUS: {
+      const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+      if (!clicking_) SendMessageW(window, EM_SETSEL, 0, -1);
+      return result;
+    }
+    default:
+      break;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT EditBox::typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto unit = static_cast<wchar_t>(wParam);
+  if (unit >= 0xD800 && unit <= 0xDBFF) {  // the rest of the character follows
+    highSurrogate_ = unit;
+    return 0;
+  }
+  std::wstring units;
+  if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_) units += highSurrogate_;
+  units += unit;
+  highSurrogate_ = 0;
+  const std::u32string character = widetext::toU32(units);
+
+  if (!raiseCharacters(character)) return 0;
+  const char32_t c = character.front();
+  if (c == U'\r' || c == U'\n') return 0;  // a single-line box takes no line break
+  // Backspace and the editing shortcuts (Ctrl+A, C, V, X, Z) arrive as control
+  // characters; the box handles them, a paste coming back as WM_PASTE.
+  if (c == 0x7F) return 0;  // Ctrl+Backspace: the old EDIT would insert it as a glyph
+  if (c == 0x01) {          // Ctrl+A selects all, which not every EDIT does itself
+    SendMessageW(window, EM_SETSEL, 0, -1);
+    return 0;
+  }
+  if (c < 0x20 || readOnly_) return DefSubclassProc(window, message, wParam, lParam);
+  insert(character);
+  return 0;
+}
+
+bool EditBox::raiseCharacters(std::u32string_view characters) {
+  if (!onKeyPress) return true;
+  const std::string bytes = cp932::encode(characters);
+  return runGuarded([&] {
+    for (char byte : bytes) {
+      char key = byte;
+      onKeyPress(this, key);
+    }
+  });
+}
+
+void EditBox::insert(std::u32string_view inserted) {
+  const std::wstring wide = widetext::windowText(handle());
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  const std::u32string text = widetext::toU32(wide);
+  const std::size_t selStart = codePointsBefore(wide, start);
+  const std::size_t selEnd = codePointsBefore(wide, end);
+  const std::u32string fitted = maxBytes_ > 0
+                                    ? bytelimit::fitInsertion(text, selStart, selEnd, inserted,
+                                                              static_cast<std::size_t>(maxBytes_))
+                                    : bytelimit::fitToRoom(inserted, static_cast<std::size_t>(-1));
+  if (fitted.empty()) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  const std::wstring replacement = widetext::fromU32(fitted);
+  SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
+}
+
+void EditBox::pasteClipboard() {
+  if (!OpenClipboard(handle())) return;
+  std::wstring pasted;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+      pasted = text;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  if (!pasted.empty()) insert(widetext::toU32(pasted));
+}
+
+bool EditBox::commitInputMethodResult(HWND window) {
+  HIMC context = ImmGetContext(window);
+  if (!context) return false;
+  const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
+  std::wstring result(bytes > 0 ? static_cast<std::size_t>(bytes) / sizeof(wchar_t) : 0, L'\0');
+  if (!result.empty()) {
+    ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(),
+                             static_cast<DWORD>(result.size() * sizeof(wchar_t)));
+  }
+  ImmReleaseContext(window, context);
+  const std::u32string committed = widetext::toU32(result);
+  if (committed.empty()) return true;
+  if (raiseCharacters(committed) && !readOnly_) insert(committed);
+  return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A single-line EDIT control that behaves the way the window's handlers expect:
+//  - maxBytes limits what the user types, pastes or commits through an input
+//    method, counted in bytes of code page 932, never text the program sets.
+//    EM_LIMITTEXT would count UTF-16 units, so every insertion (WM_CHAR, WM_PASTE,
+//    an input method's WM_IME_CHAR or result string) is caught here and only the
+//    part that fits goes in, with EM_REPLACESEL; the text around it stays;
+//  - every WM_KEYDOWN raises onKeyDown with the virtual-key code, and every typed
+//    character one onKeyPress per code page 932 byte, before the box takes it in;
+//  - receiving the focus by any means but a mouse click selects the whole text;
+//  - a handler that throws has its exception shown and ends the key.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Control.h"
+
+// Modifier keys held during a key-down.
+enum ShiftState : std::uint8_t { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+
+class EditBox : public Control {
+ public:
+  using KeyDownHandler = std::function<void(Control* sender, WORD& key, ShiftState shift)>;
+  using KeyPressHandler = std::function<void(Control* sender, char& key)>;
+
+  EditBox(HWND parent, int id, const form::Control& described);
+
+  [[nodiscard]] HWND tabStop() const override { return handle(); }
+  [[nodiscard]] int maxBytes() const { return maxBytes_; }
+
+  KeyDownHandler onKeyDown;
+  KeyPressHandler onKeyPress;
+
+ protected:
+  LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  LRESULT typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  bool raiseCharacters(std::u32string_view characters);  // false when a handler failed
+  void insert(std::u32string_view inserted);
+  void pasteClipboard();
+  bool commitInputMethodResult(HWND window);
+
+  int maxBytes_;
+  bool readOnly_;
+  bool clicking_ = false;
+  wchar_t highSurrogate_ = 0;
+};

@@ -1,0 +1,84 @@
+#pragma once
+// A top-level window laid out in fixed pixel positions, the way a form designer
+// stores it, built from a form description:
+//  - it opens at the described screen position with the described outer size, scaled
+//    to the monitor's DPI (the program is per-monitor DPI aware), and follows a move
+//    to a monitor of another DPI;
+//  - it can be resized and minimised but not maximised, from its caption or its
+//    system menu; the controls neither move nor stretch, and scroll bars appear
+//    when the client area is smaller than their extent;
+//  - Tab and Shift+Tab move through the described tab order, wrapping; the first
+//    activation focuses the first tab stop and a later one the control that had the
+//    focus last;
+//  - it belongs to the application window, which carries the task bar entry.
+
+#include <windows.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Control.h"
+#include "ControlIds.h"
+#include "FormDescription.h"
+
+class Application;
+
+class Form {
+ public:
+  Form(Application* owner, const form::Form& description);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // The form whose window this is, or null.
+  [[nodiscard]] static Form* fromHandle(HWND window);
+
+  [[nodiscard]] HWND handle() const { return handle_; }
+  [[nodiscard]] int dpi() const { return dpi_; }
+  [[nodiscard]] const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+  // The control that is this window or owns it; null for none.
+  [[nodiscard]] Control* controlOwning(HWND window) const;
+
+  void show();
+  // Ends the message loop when the window is destroyed.
+  void quitOnDestroy() { quitOnDestroy_ = true; }
+  // Tab and Shift+Tab for this window; true when the message was such a key.
+  bool handleDialogKey(const MSG& message);
+  void rememberFocus();
+  void restoreFocus();
+
+ protected:
+  template <typename C>
+  C* add(std::string_view name) {
+    auto control = std::make_unique<C>(handle_, controlId(description_, name),
+                                       form::control(description_, name));
+    C* created = control.get();
+    controls_.push_back(std::move(control));
+    return created;
+  }
+  // Call once every control is added: font, z-order, tab order and layout.
+  void controlsCreated();
+
+ private:
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  [[nodiscard]] Control* named(std::string_view name) const;
+  void applyFont();
+  void layout();
+  void updateScrollBars();
+  void scroll(int bar, WORD request);
+  void moveFocus(bool backwards);
+
+  Application* owner_;
+  const form::Form& description_;
+  HWND handle_ = nullptr;
+  HFONT font_ = nullptr;
+  int dpi_ = 96;
+  POINT scroll_{0, 0};
+  bool quitOnDestroy_ = false;
+  bool updatingScrollBars_ = false;
+  HWND lastFocus_ = nullptr;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> tabOrder_;
+};

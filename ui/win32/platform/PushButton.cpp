@@ -1,0 +1,43 @@
+#include "PushButton.h"
+
+#include <commctrl.h>
+
+#include "WideText.h"
+
+PushButton::PushButton(HWND parent, int id, const form::Control& described)
+    : Control(parent, id, described, WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON, 0,
+              widetext::fromUtf8(described.text)),
+      hint_(widetext::fromUtf8(described.hint)) {
+  subclass(handle());
+  if (hint_.empty()) return;
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = parent;
+  tool.uId = reinterpret_cast<UINT_PTR>(handle());
+  tool.lpszText = hint_.data();
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// The hint in the window's font: the system's tooltip font need not have Japanese
+// glyphs (Wine's has none outside a Japanese locale).
+void PushButton::setFont(HFONT font) {
+  Control::setFont(font);
+  if (tooltip_) SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+void PushButton::command(HWND from, WORD code) {
+  if (from == handle() && code == BN_CLICKED && onClick) onClick();
+}
+
+LRESULT PushButton::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KEYDOWN && wParam == VK_RETURN && GetKeyState(VK_SHIFT) >= 0 &&
+      GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+    SendMessageW(window, BM_CLICK, 0, 0);
+    return 0;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}

@@ -1,0 +1,378 @@
+// The Windows window's own behaviour: what the shared cases cannot say in keys and
+// texts (frame, scroll bars, tooltip, dialogs, events, byte limits of pastes and
+// input-method characters, the application window).
+
+#include <windows.h>
+// windows.h first
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <imm.h>
+
+#include <stdexcept>
+
+#include "ByteLimit.h"
+#include "Cp932.h"
+#include "FormDescription.h"
+#include "WindowTest.h"
+#include "platform/WideText.h"
+
+namespace {
+
+std::wstring text(const Control* control) { return textOf(control->handle()); }
+
+std::pair<DWORD, DWORD> selection(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+void setClipboard(const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  auto* data = static_cast<wchar_t*>(GlobalLock(memory));
+  text.copy(data, text.size());
+  data[text.size()] = L'\0';
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+TEST(Form1, OpensAtItsDesignedBoundsWithZerosNashiAndTheResultSelected) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  RECT outer{};
+  GetWindowRect(form.handle(), &outer);
+  const int dpi = form.dpi();
+  EXPECT_EQ(outer.left, 200);
+  EXPECT_EQ(outer.top, 107);
+  EXPECT_EQ(outer.right - outer.left, MulDiv(369, dpi, 96));
+  EXPECT_EQ(outer.bottom - outer.top, MulDiv(251, dpi, 96));
+  EXPECT_EQ(textOf(form.handle()), L"Bransoli");
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"0");
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"0");
+  EXPECT_EQ(text(form.Edit_Zeigaku), L"0");
+  EXPECT_EQ(form.RadioGroup1->itemIndex(), 0);
+  EXPECT_EQ(GetFocus(), form.Edit_Zeigaku->handle());
+  EXPECT_EQ(selection(form.Edit_Zeigaku->handle()), std::make_pair(DWORD{0}, DWORD{1}));
+}
+
+TEST(Form1, BelongsToTheApplicationWindowThatCarriesTheTaskBarEntry) {
+  ShownForm shown;
+  HWND owner = GetWindow(shown.form.handle(), GW_OWNER);
+  ASSERT_EQ(owner, app().handle());
+  EXPECT_EQ(textOf(owner), L"Quilmark");
+  EXPECT_FALSE(GetWindowLongPtrW(shown.form.handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  EXPECT_NE(GetClassLongPtrW(owner, GCLP_HICON), 0);
+  EXPECT_NE(GetClassLongPtrW(shown.form.handle(), GCLP_HICON), 0);
+}
+
+TEST(Form1, OffersNoMaximiseAnywhere) {
+  ShownForm shown;
+  HWND window = shown.form.handle();
+  EXPECT_FALSE(GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(GetWindowLongPtrW(window, GWL_STYLE) & WS_MINIMIZEBOX);
+  EXPECT_EQ(GetMenuState(GetSystemMenu(window, FALSE), SC_MAXIMIZE, MF_BYCOMMAND), 0xFFFFFFFFu);
+  EXPECT_EQ(GetMenuState(GetSystemMenu(app().handle(), FALSE), SC_MAXIMIZE, MF_BYCOMMAND),
+            0xFFFFFFFFu);
+  SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  EXPECT_FALSE(IsZoomed(window));
+}
+
+TEST(Form1, ScrollBarsAppearOnlyWhenTheClientIsSmallerThanTheControls) {
+  ShownForm shown;
+  HWND window = shown.form.handle();
+  auto bars = [&] { return GetWindowLongPtrW(window, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL); };
+  EXPECT_EQ(bars(), 0);
+  RECT before{};
+  GetWindowRect(shown.form.Edit_Zeigaku->handle(), &before);
+  SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+  pump();
+  EXPECT_EQ(bars(), WS_HSCROLL | WS_VSCROLL);
+  SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+  RECT after{};
+  GetWindowRect(shown.form.Edit_Zeigaku->handle(), &after);
+  EXPECT_LT(after.top, before.top) << "scrolling down moves the controls up";
+  SetWindowPos(window, nullptr, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOZORDER);
+  pump();
+  EXPECT_EQ(bars(), 0);
+  GetWindowRect(shown.form.Edit_Zeigaku->handle(), &after);
+  EXPECT_EQ(after.top, before.top) << "a large window shows the controls where they were";
+}
+
+BOOL CALLBACK collectTooltips(HWND window, LPARAM found) {
+  wchar_t className[64] = {};
+  GetClassNameW(window, className, 64);
+  if (std::wstring(className) == TOOLTIPS_CLASSW) {
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+  }
+  return TRUE;
+}
+
+TEST(Form1, OnlyTheButtonHasATooltip) {
+  ShownForm shown;
+  std::vector<HWND> tooltips;
+  EnumThreadWindows(GetCurrentThreadId(), collectTooltips, reinterpret_cast<LPARAM>(&tooltips));
+  ASSERT_EQ(tooltips.size(), 1u);
+  ASSERT_EQ(SendMessageW(tooltips[0], TTM_GETTOOLCOUNT, 0, 0), 1);
+  wchar_t hint[80] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.lpszText = hint;
+  ASSERT_TRUE(SendMessageW(tooltips[0], TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool)));
+  EXPECT_EQ(reinterpret_cast<HWND>(tool.uId), shown.form.Button2->handle());
+  EXPECT_EQ(std::wstring(hint), L"税額を算出します。");
+}
+
+TEST(Form1, AClickPlacesTheCaretWithoutSelecting) {
+  ShownForm shown;
+  HWND box = shown.form.Edit_FuyouCnt->handle();
+  PostMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 5));
+  PostMessageW(box, WM_LBUTTONUP, 0, MAKELPARAM(40, 5));
+  pump();
+  ASSERT_EQ(GetFocus(), box);
+  const auto [start, end] = selection(box);
+  EXPECT_EQ(start, end);
+}
+
+TEST(Form1, KeyDownCarriesTheVirtualKeyAndEachCharacterOneEventPerByteBeforeTheBoxTakesIt) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  std::vector<std::string> events;
+  form.Edit_Kyuuyo->onKeyDown = [&](Control*, WORD& key, ShiftState) {
+    events.push_back("down " + std::to_string(key));
+  };
+  form.Edit_Kyuuyo->onKeyPress = [&](Control*, char& key) {
+    events.push_back("press " + std::to_string(static_cast<unsigned char>(key)) + " before '" +
+                     utf8(text(form.Edit_Kyuuyo)) + "'");
+  };
+  SetFocus(form.Edit_Kyuuyo->handle());
+  pressKey(VK_DELETE);
+  typeText(U"あ");
+  pressKey(VK_RETURN);
+  const std::vector<std::string> expected{"down 46", "press 130 before ''", "press 160 before ''",
+                                          "down 13", "press 13 before 'あ'"};
+  EXPECT_EQ(events, expected);
+}
+
+TEST(Form1, APasteTakesWhatFitsAndKeepsTheTextAroundIt) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  HWND box = form.Edit_Kyuuyo->handle();
+  SetWindowTextW(box, L"1234");
+  SetFocus(box);
+  SendMessageW(box, EM_SETSEL, 2, 2);
+  setClipboard(L"5678\t9");
+  SendMessageW(box, WM_PASTE, 0, 0);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12567834") << "the tab ends the insertion";
+  SendMessageW(box, EM_SETSEL, 2, 6);
+  setClipboard(L"9999999");
+  SendMessageW(box, WM_PASTE, 0, 0);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12999934") << "in place of a selection, what is left";
+  SendMessageW(box, EM_SETSEL, 0, -1);
+  setClipboard(L"税額1234");
+  SendMessageW(box, WM_PASTE, 0, 0);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"税額1234") << "two double-byte characters count four";
+  setClipboard(L"1");
+  SendMessageW(box, WM_PASTE, 0, 0);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"税額1234") << "full: nothing goes in";
+}
+
+TEST(Form1, InputMethodCharactersCountTheirBytesAndResetTheResult) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  SetWindowTextW(form.Edit_Zeigaku->handle(), L"8000");
+  HWND box = form.Edit_FuyouCnt->handle();
+  SetFocus(box);
+  PostMessageW(box, WM_IME_CHAR, L'２', 1);
+  PostMessageW(box, WM_IME_CHAR, L'3', 1);
+  pump();
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"２");
+  EXPECT_EQ(text(form.Edit_Zeigaku), L"0");
+}
+
+TEST(Form1, EnterOnTheButtonCalculatesButNotWithAModifierNorOnASpouseChoice) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  HWND salary = form.Edit_Kyuuyo->handle();
+  SetWindowTextW(salary, L"00012");
+  SetFocus(form.RadioGroup1->button(0));
+  pressKey(VK_RETURN);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"00012") << "Enter on a spouse choice does nothing";
+  SetFocus(form.Button2->handle());
+  pressKey(VK_RETURN, true);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"00012") << "Shift+Enter does not click";
+  pressKey(VK_RETURN);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12");
+}
+
+TEST(Form1, ArrowKeysMoveTheSpouseSelectionAndItsTabStop) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  SetFocus(form.RadioGroup1->button(0));
+  pressKey(VK_RIGHT);
+  EXPECT_EQ(form.RadioGroup1->itemIndex(), 1);
+  EXPECT_EQ(GetFocus(), form.RadioGroup1->button(1));
+  EXPECT_TRUE(GetWindowLongPtrW(form.RadioGroup1->button(1), GWL_STYLE) & WS_TABSTOP);
+  EXPECT_FALSE(GetWindowLongPtrW(form.RadioGroup1->button(0), GWL_STYLE) & WS_TABSTOP);
+  EXPECT_EQ(text(form.Edit_Zeigaku), L"0") << "choosing runs no code of the program";
+}
+
+TEST(Form1, AnInputMethodsResultIsOneInsertionCutToTheRoom) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  SetWindowTextW(form.Edit_Zeigaku->handle(), L"8000");
+  HWND box = form.Edit_FuyouCnt->handle();
+  SetFocus(box);
+  std::string raised;
+  form.Edit_FuyouCnt->onKeyPress = [&](Control*, char& key) { raised += key; };
+  HIMC context = ImmGetContext(box);
+  ASSERT_NE(context, nullptr);
+  const std::wstring committed = L"4１";
+  ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(committed.data()),
+                                       static_cast<DWORD>(committed.size() * sizeof(wchar_t)),
+                                       nullptr, 0));
+  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ImmReleaseContext(box, context);
+  pump();
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"4") << "the double-byte character no longer fits";
+  EXPECT_EQ(raised, "4\x82\x50") << "one character event per byte of the whole result";
+}
+
+TEST(Form1, TheProgramSetsLongerTextsThanTheUserMayType) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  SetWindowTextW(form.Edit_FuyouCnt->handle(), L"12345");
+  SetFocus(form.Edit_Kyuuyo->handle());
+  pressKey(VK_RETURN);
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"12345");
+}
+
+TEST(Form1, FailureMessageIsPlainModalCentredAndEscapeEnterOrAClickClosesIt) {
+  for (auto answer : {DialogWatcher::Answer::Escape, DialogWatcher::Answer::Enter,
+                      DialogWatcher::Answer::Click}) {
+    ShownForm shown;
+    TForm1& form = shown.form;
+    SetWindowTextW(form.Edit_Zeigaku->handle(), L"13070");
+    DialogWatcher watcher(answer, form.handle(), [&] { return text(form.Edit_Zeigaku); });
+    SetWindowTextW(form.Edit_Kyuuyo->handle(), L"-5");
+    SendMessageW(form.Button2->handle(), BM_CLICK, 0, 0);
+    pump();
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    const SeenDialog& seen = watcher.seen.front();
+    EXPECT_EQ(seen.caption, L"Quilmark");
+    EXPECT_EQ(seen.text, L"源泉徴収税計算関数エラー終了");
+    EXPECT_FALSE(seen.icon);
+    EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_TRUE(seen.centred);
+    EXPECT_EQ(seen.resultWhileOpen, L"13070") << "written only once the box is closed";
+    EXPECT_EQ(text(form.Edit_Zeigaku), L"0");
+    EXPECT_TRUE(IsWindowEnabled(form.handle()));
+  }
+}
+
+TEST(Form1, AnExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  DialogWatcher watcher;
+  form.Edit_Kyuuyo->onKeyDown = [](Control*, WORD&, ShiftState) {
+    throw std::runtime_error("Access violation");
+  };
+  SetFocus(form.Edit_Kyuuyo->handle());
+  pressKey(VK_DELETE);
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  EXPECT_EQ(watcher.seen[0].caption, L"Quilmark");
+  EXPECT_EQ(watcher.seen[0].text, L"Access violation.");
+  EXPECT_TRUE(watcher.seen[0].icon);
+  typeText(U"7");
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"7");
+}
+
+// A window whose form description cannot be read.
+class UnreadableForm : public Form {
+ public:
+  explicit UnreadableForm(Application* owner) : Form(owner, form::kForm1) {
+    throw std::runtime_error("Resource TForm1 not found");
+  }
+};
+
+BOOL CALLBACK countVisible(HWND window, LPARAM count) {
+  if (IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+TEST(Startup, AFailureWhileCreatingTheWindowShowsTheExceptionDialogAndExitsZero) {
+  DialogWatcher watcher;
+  UnreadableForm* form = nullptr;
+  bool ran = false;
+  const int exitCode = runStartUp([&] {
+    app().createForm(form);
+    ran = true;
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_FALSE(ran);
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  EXPECT_EQ(watcher.seen[0].caption, L"Quilmark");
+  EXPECT_EQ(watcher.seen[0].text, L"Resource TForm1 not found.");
+  EXPECT_TRUE(watcher.seen[0].icon);
+  int visible = 0;
+  EnumThreadWindows(GetCurrentThreadId(), countVisible, reinterpret_cast<LPARAM>(&visible));
+  EXPECT_EQ(visible, 0);
+}
+
+TEST(Form1, MinimisingHidesTheWindowBehindTheTaskBarEntryAndRestoringBringsTheFocusBack) {
+  TForm1* form = nullptr;
+  app().createForm(form);
+  form->show();
+  SetForegroundWindow(form->handle());
+  pump();
+  SetFocus(form->Edit_FuyouCnt->handle());
+  SendMessageW(form->handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  pump();
+  EXPECT_FALSE(IsWindowVisible(form->handle()));
+  EXPECT_TRUE(IsIconic(app().handle()));
+  SendMessageW(app().handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  pump();
+  EXPECT_TRUE(IsWindowVisible(form->handle()));
+  EXPECT_FALSE(IsIconic(app().handle()));
+  EXPECT_EQ(GetFocus(), form->Edit_FuyouCnt->handle());
+  SendMessageW(form->handle(), WM_CLOSE, 0, 0);
+  ShowWindow(app().handle(), SW_HIDE);
+}
+
+// Windows' accessibility names an edit box after the static text just before it in
+// z-order (Wine's oleacc gives no IAccessible for an edit box to check the name with).
+TEST(Form1, EachBoxFollowsItsLabelInZOrderForScreenReaders) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  const std::vector<std::pair<Control*, Label*>> named{{form.Edit_Zeigaku, form.Label1},
+                                                       {form.Edit_Kyuuyo, form.Label2},
+                                                       {form.Edit_FuyouCnt, form.Label3},
+                                                       {form.RadioGroup1, form.Label8}};
+  for (const auto& [control, label] : named) {
+    SCOPED_TRACE(std::string(control->described().name));
+    EXPECT_EQ(GetWindow(control->handle(), GW_HWNDPREV), label->handle());
+    EXPECT_EQ(text(label).find(L'&'), std::wstring::npos) << "no accelerator in the name";
+  }
+  for (int choice = 0; choice < form.RadioGroup1->count(); ++choice) {
+    EXPECT_FALSE(textOf(form.RadioGroup1->button(choice)).empty()) << "a choice names itself";
+  }
+}
+
+TEST(Cp932Windows, WidthsAndTextsFromWindowsOwnTables) {
+  EXPECT_EQ(cp932::width(U'7'), 1u);
+  EXPECT_EQ(cp932::width(U'\uFF71'), 1u);  // half-width katakana
+  EXPECT_EQ(cp932::width(U'あ'), 2u);
+  EXPECT_EQ(cp932::width(U'\u2460'), 2u);  // circled one, an NEC special character
+  EXPECT_EQ(cp932::width(U'\u20AC'), 0u);  // the euro sign: not in the code page
+  EXPECT_EQ(cp932::width(U'\U0001F600'), 0u);
+  EXPECT_EQ(cp932::width(static_cast<char32_t>(0xD800)), 0u);  // a lone surrogate is no character
+  EXPECT_EQ(cp932::width(U'\u00E9'), 0u);                      // no best-fit "e" for é
+  EXPECT_EQ(cp932::encode(U"税額\u20AC"), "\x90\xC5\x8A\x7A?");
+  EXPECT_EQ(cp932::decode("\x90\xC5\x8A\x7A"), U"税額");
+  EXPECT_EQ(cp932::decode("1\x82"), U"1\uFFFD");
+  EXPECT_EQ(cp932::length(U"\uFF71あ1"), 4u);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "WindowTest.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/WideText.h"
+
+namespace {
+Application* theApplication = nullptr;
+DialogWatcher* activeWatcher = nullptr;
+}  // namespace
+
+Application& app() { return *theApplication; }
+
+void pump() {
+  MSG message{};
+  for (int round = 0; round < 3; ++round) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) app().dispatch(message);
+  }
+}
+
+void pressKey(WORD virtualKey, bool shift) {
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  state[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(state);
+  HWND target = GetFocus();
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(target, WM_KEYDOWN, virtualKey, scan | 1);
+  pump();
+  PostMessageW(target, WM_KEYUP, virtualKey, scan | 1 | static_cast<LPARAM>(0xC0000000));
+  pump();
+  state[VK_SHIFT] = 0;
+  SetKeyboardState(state);
+}
+
+void typeText(std::u32string_view text) {
+  for (char32_t c : text) {
+    for (wchar_t unit : widetext::fromU32(std::u32string(1, c))) {
+      PostMessageW(GetFocus(), WM_CHAR, static_cast<WPARAM>(unit), 1);
+    }
+    pump();
+  }
+}
+
+ShownForm::ShownForm() {
+  form.show();
+  SetForegroundWindow(form.handle());
+  SetActiveWindow(form.handle());
+  pump();
+}
+
+ShownForm::~ShownForm() { pump(); }
+
+std::wstring textOf(HWND window) { return widetext::windowText(window); }
+std::string utf8(const std::wstring& text) { return widetext::toUtf8(text); }
+
+DialogWatcher::DialogWatcher(Answer answer, HWND watched, std::function<std::wstring()> probe)
+    : answer_(answer),
+      watched_(watched),
+      probe_(std::move(probe)),
+      hook_(SetWindowsHookExW(WH_CBT, &DialogWatcher::hook, nullptr, GetCurrentThreadId())) {
+  activeWatcher = this;
+}
+
+DialogWatcher::~DialogWatcher() {
+  UnhookWindowsHookEx(hook_);
+  activeWatcher = nullptr;
+}
+
+// The box is being activated: once its modal loop runs, and it has its text and
+// place, a timer reads it and answers it.
+LRESULT CALLBACK DialogWatcher::hook(int code, WPARAM wParam, LPARAM lParam) {
+  DialogWatcher* self = activeWatcher;
+  if (code == HCBT_ACTIVATE && self) {
+    const auto dialog = reinterpret_cast<HWND>(wParam);
+    wchar_t className[32] = {};
+    GetClassNameW(dialog, className, 32);
+    if (std::wstring(className) == L"#32770" && dialog != self->dialog_) {
+      self->dialog_ = dialog;
+      SetTimer(nullptr, 0, 50, &DialogWatcher::answer);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CALLBACK DialogWatcher::answer(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  DialogWatcher* self = activeWatcher;
+  if (!self || !IsWindow(self->dialog_)) return;
+  HWND dialog = self->dialog_;
+  SeenDialog seen;
+  seen.caption = textOf(dialog);
+  seen.text = textOf(GetDlgItem(dialog, 0xFFFF));
+  // The icon's id: 0x14 on Windows, 0x440 on Wine.
+  HWND icon = GetDlgItem(dialog, 0x14) ? GetDlgItem(dialog, 0x14) : GetDlgItem(dialog, 0x440);
+  seen.icon = icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0) != 0;
+  seen.ownerEnabled = self->watched_ ? IsWindowEnabled(self->watched_) != FALSE : true;
+  RECT r{};
+  GetWindowRect(dialog, &r);
+  const long dx = (r.left + r.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2;
+  const long dy = (r.top + r.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2;
+  seen.centred = dx * dx <= 4 && dy * dy <= 2500;
+  if (self->probe_) seen.resultWhileOpen = self->probe_();
+  self->seen.push_back(seen);
+  switch (self->answer_) {
+    case Answer::Escape:
+      PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+      break;
+    case Answer::Enter:
+      PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 1);
+      break;
+    case Answer::Click:
+      PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+      break;
+  }
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  Application application;
+  application.setTitle("Quilmark");
+  theApplication = &application;
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What the Windows window tests share: the one application object, a message pump
+// that goes through the application's own keyboard handling, keys and characters
+// posted the way the keyboard delivers them, and a watcher that answers the modal
+// message boxes a test opens and writes down what they showed.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "platform/Application.h"
+
+Application& app();
+
+// Handles every message waiting in the thread's queue, as the message loop would.
+void pump();
+
+// A key pressed and released in the focused window: WM_KEYDOWN, then what
+// TranslateMessage makes of it, then WM_KEYUP; with Shift held if asked.
+void pressKey(WORD virtualKey, bool shift = false);
+// Characters typed into the focused window, one WM_CHAR per UTF-16 unit.
+void typeText(std::u32string_view text);
+
+// A form shown and active, with the focus on its first tab stop.
+struct ShownForm {
+  ShownForm();
+  ~ShownForm();
+  TForm1 form{&app()};
+};
+
+[[nodiscard]] std::wstring textOf(HWND window);
+[[nodiscard]] std::string utf8(const std::wstring& text);
+
+struct SeenDialog {
+  std::wstring caption;
+  std::wstring text;
+  bool icon = false;
+  bool ownerEnabled = true;  // whether the watched window took input while it was open
+  bool centred = false;
+  std::wstring resultWhileOpen;
+};
+
+class DialogWatcher {
+ public:
+  enum class Answer { Escape, Enter, Click };
+  explicit DialogWatcher(Answer answer = Answer::Escape, HWND watched = nullptr,
+                         std::function<std::wstring()> probe = {});
+  ~DialogWatcher();
+  DialogWatcher(const DialogWatcher&) = delete;
+  DialogWatcher& operator=(const DialogWatcher&) = delete;
+
+  std::vector<SeenDialog> seen;
+
+ private:
+  static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK answer(HWND, UINT, UINT_PTR timer, DWORD);
+
+  Answer answer_;
+  HWND watched_;
+  std::function<std::wstring()> probe_;
+  HHOOK hook_;
+  HWND dialog_ = nullptr;
+};
