@@ -9,7 +9,8 @@ build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
                 qt6-base-dev libgl-dev libfontconfig-dev fonts-ipafont-gothic clang-format)
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                desktop-file-utils appstream dpkg-dev dbus at-spi2-core python3-pyatspi
-               clang libclang-rt-14-dev)
+               clang libclang-rt-14-dev
+               lintian devscripts mmdebstrap groff-base man-db sway wtype qt6-wayland)
 
 install_missing() {
   local missing=()
