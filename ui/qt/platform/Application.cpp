@@ -9,29 +9,36 @@
 #include <string>
 
 #include "Dialogs.h"
+#include "DisplayChoice.h"
 
 namespace {
 
 std::string programName = "bransoli";
 std::string firstStartupWarning;
 
-// While QApplication connects to the display, Qt reports a missing display with a
-// few warnings and then qFatal, which aborts. Say it in one line instead.
+[[noreturn]] void cannotOpenWindow(const std::string& reason) {
+  std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.c_str());
+  std::_Exit(1);
+}
+
+// While QApplication connects to the display, Qt reports a failure with a few
+// warnings and then qFatal, which aborts. Say it in one line instead.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
     if (firstStartupWarning.empty()) firstStartupWarning = message.toStdString();
     return;
   }
-  std::string reason = firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning;
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    reason = "no display, DISPLAY is not set";
-  }
-  std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.c_str());
-  std::_Exit(1);
+  cannotOpenWindow(firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning);
 }
 
 int& watchingDisplayConnection(int& argc, char** argv) {
   if (argc > 0) programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+  chooseDisplayPlatform(argc, argv);
+  // A display that is plainly missing is named before Qt tries (whose Wayland
+  // library would print a line of its own).
+  if (const QString missing = missingDisplay(displayEnvironment(argc, argv)); !missing.isEmpty()) {
+    cannotOpenWindow(missing.toStdString());
+  }
   qInstallMessageHandler(startupMessageHandler);
   return argc;
 }
