@@ -10,7 +10,7 @@ build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                desktop-file-utils appstream dpkg-dev dbus at-spi2-core python3-pyatspi
                clang libclang-rt-14-dev
-               lintian devscripts mmdebstrap groff-base man-db sway wtype qt6-wayland)
+               lintian devscripts mmdebstrap groff-base man-db sway wtype wl-clipboard qt6-wayland)
 
 install_missing() {
   local missing=()

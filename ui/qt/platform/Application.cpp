@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,6 +44,18 @@ int& watchingDisplayConnection(int& argc, char** argv) {
   return argc;
 }
 
+// While a modal dialog is open, the application's other windows refuse the desktop's
+// request to close them, as X11 has it. Qt's Wayland plugin passes a compositor's
+// close request through QWindow::close(), which skips that check (Qt 6.4), so the
+// main window would close under its message and take the message with it. The
+// request reaches the native window as a spontaneous close event.
+bool closeBlockedByModal(QObject* receiver, const QEvent* event) {
+  if (event->type() != QEvent::Close || !event->spontaneous()) return false;
+  auto* window = qobject_cast<QWindow*>(receiver);
+  QWidget* modal = QApplication::activeModalWidget();
+  return window != nullptr && modal != nullptr && modal->windowHandle() != window;
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv)
@@ -74,6 +87,10 @@ int Application::runGuarded(const std::function<void()>& steps) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  if (closeBlockedByModal(receiver, event)) {
+    event->ignore();
+    return true;
+  }
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& exception) {
