@@ -98,7 +98,10 @@ import -window "$window" "$artifacts/pristine-window.png"
 colours=$(convert "$artifacts/pristine-window.png" -format %k info:)
 [ "$colours" -ge 8 ] || fail "the window looks blank ($colours colours)"
 echo "window drawn: $colours colours"
-wmctrl -i -c "$(printf 0x%08x "$window")"
+id=$(printf 0x%08x "$window")
+timeout 10 bash -c "until wmctrl -l 2>/dev/null | grep -q '^$id '; do sleep 0.05; done" ||
+  fail "no window manager took on the window"
+wmctrl -i -c "$id"
 expect_clean_exit "$pid" "closing the installed program"
 pid=
 [ ! -s "$work/stderr" ] || { echo "standard error:"; cat "$work/stderr"; }

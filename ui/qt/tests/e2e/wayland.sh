@@ -77,6 +77,15 @@ wait_sway() {  # wait_sway <caption> <state regex>
   done
   return 1
 }
+# close_on_x11 <window>: the window manager's close, once it manages the window (a
+# request for a window it has not taken on yet goes nowhere).
+close_on_x11() {
+  local id
+  id=$(printf 0x%08x "$1")
+  timeout 10 bash -c "until wmctrl -l 2>/dev/null | grep -q '^$id '; do sleep 0.05; done" ||
+    fail "no window manager took on the window"
+  wmctrl -i -c "$id"
+}
 # wtype on a fresh seat keyboard may lose the first key of a call: wait 300 ms first.
 keys() { wtype -s 300 "$@"; }
 result() {  # Shift+Tab from the salary box to the result box, which selects it; copy
@@ -136,7 +145,7 @@ pids+=("$pid")
 window=$(main_window "$pid")
 [ -n "$window" ] || fail "with both displays, no window on X11"
 [ -z "$(sway_window Bransoli)" ] || fail "with both displays, a window on Wayland"
-wmctrl -i -c "$(printf 0x%08x "$window")"
+close_on_x11 "$window"
 expect_clean_exit "$pid" "closing the window on X11"
 echo "both displays: X11"
 
