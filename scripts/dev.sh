@@ -12,7 +12,8 @@ test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                desktop-file-utils appstream dpkg-dev dbus at-spi2-core python3-pyatspi
                clang libclang-rt-14-dev locales python3 procps
                orca speech-dispatcher speech-dispatcher-espeak-ng
-               fcitx5 fcitx5-mozc fcitx5-frontend-qt6)
+               fcitx5 fcitx5-mozc fcitx5-frontend-qt6
+               lintian devscripts mmdebstrap groff-base man-db sway wtype wl-clipboard qt6-wayland)
 # The Windows edition: cross compiler, GoogleTest's sources to build for it, Wine to
 # run it, wixl and zip to package it, and the locales its end-to-end test starts in.
 windows_packages=(g++-mingw-w64-x86-64 googletest python3 wine wine64 wixl zip unzip locales)

@@ -4,36 +4,56 @@
 
 #include <QFileInfo>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "Dialogs.h"
+#include "DisplayChoice.h"
 
 namespace {
 
 std::string programName = "bransoli";
 std::string firstStartupWarning;
 
-// While QApplication connects to the display, Qt reports a missing display with a
-// few warnings and then qFatal, which aborts. Say it in one line instead.
+[[noreturn]] void cannotOpenWindow(const std::string& reason) {
+  std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.c_str());
+  std::_Exit(1);
+}
+
+// While QApplication connects to the display, Qt reports a failure with a few
+// warnings and then qFatal, which aborts. Say it in one line instead.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
     if (firstStartupWarning.empty()) firstStartupWarning = message.toStdString();
     return;
   }
-  std::string reason = firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning;
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    reason = "no display, DISPLAY is not set";
-  }
-  std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.c_str());
-  std::_Exit(1);
+  cannotOpenWindow(firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning);
 }
 
 int& watchingDisplayConnection(int& argc, char** argv) {
   if (argc > 0) programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toStdString();
+  chooseDisplayPlatform(argc, argv);
+  // A display that is plainly missing is named before Qt tries (whose Wayland
+  // library would print a line of its own).
+  if (const QString missing = missingDisplay(displayEnvironment(argc, argv)); !missing.isEmpty()) {
+    cannotOpenWindow(missing.toStdString());
+  }
   qInstallMessageHandler(startupMessageHandler);
   return argc;
+}
+
+// While a modal dialog is open, the application's other windows refuse the desktop's
+// request to close them, as X11 has it. Qt's Wayland plugin passes a compositor's
+// close request through QWindow::close(), which skips that check (Qt 6.4), so the
+// main window would close under its message and take the message with it. The
+// request reaches the native window as a spontaneous close event.
+bool closeBlockedByModal(QObject* receiver, const QEvent* event) {
+  if (event->type() != QEvent::Close || !event->spontaneous()) return false;
+  auto* window = qobject_cast<QWindow*>(receiver);
+  QWidget* modal = QApplication::activeModalWidget();
+  return window != nullptr && modal != nullptr && modal->windowHandle() != window;
 }
 
 }  // namespace
@@ -44,7 +64,18 @@ Application::Application(int& argc, char** argv)
   if (!firstStartupWarning.empty()) std::fprintf(stderr, "%s\n", firstStartupWarning.c_str());
 }
 
-Application::~Application() = default;
+Application::~Application() {
+  mainForm_.reset();  // the window and its controls go first, as always
+  // Qt 6.4's Wayland plugin can hang for ever while it disconnects at exit: its
+  // event thread waits in wl_display_read_events for a reader that never reads,
+  // and ~QWaylandDisplay waits for that thread (seen under sway, right after
+  // another client read the clipboard). Nothing is left that the system does not
+  // undo itself, so on Wayland the process ends here, with the program's exit code.
+  if (platformName().startsWith(QLatin1String("wayland"))) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+}
 
 void Application::setTitle(const QString& title) { setApplicationName(title); }
 
@@ -67,6 +98,10 @@ int Application::runGuarded(const std::function<void()>& steps) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+  if (closeBlockedByModal(receiver, event)) {
+    event->ignore();
+    return true;
+  }
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& exception) {

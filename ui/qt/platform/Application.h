@@ -13,8 +13,9 @@ class Application : public QApplication {
   Q_OBJECT
 
  public:
-  // Without a display to connect to, prints one line to standard error and ends
-  // the process with exit code 1 (Qt itself would abort).
+  // Chooses the display platform (DisplayChoice.h) and connects to the display.
+  // Without one, prints one line to standard error that names what is missing and
+  // ends the process with exit code 1 (Qt itself would abort).
   Application(int& argc, char** argv);
   ~Application() override;
 

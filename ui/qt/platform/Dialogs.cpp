@@ -1,10 +1,29 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// Native Wayland lets no program place or raise its own windows. A dialog without a
+// parent is a toplevel of its own there: the compositor may put it anywhere and let
+// the main window come above it, which then takes no input while the dialog is
+// modal. So on Wayland both dialogs are transient for the main window
+// (xdg_toplevel.set_parent), and the compositor keeps them above it.
+bool nativeWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The window a dialog belongs to: the active one, else the main window on screen.
+QWidget* owningWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && !qobject_cast<QDialog*>(widget)) return widget;
+  }
+  return nullptr;
+}
 
 void runModal(QMessageBox& box) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -18,14 +37,17 @@ void runModal(QMessageBox& box) {
 }  // namespace
 
 void showMessageDialog(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), text);  // no parent: centred on the screen
+  // On X11 no parent: the window manager centres it on the screen.
+  QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::NoButton,
+                  nativeWayland() ? owningWindow() : nullptr);
   box.setObjectName(QStringLiteral("messageDialog"));
   runModal(box);
 }
 
 void showExceptionDialog(const QString& message) {
   QMessageBox box(QMessageBox::Critical, QString(), message + QLatin1Char('.'),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+                  QMessageBox::NoButton,
+                  nativeWayland() ? owningWindow() : QApplication::activeWindow());
   box.setObjectName(QStringLiteral("exceptionDialog"));
   runModal(box);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The two dialogs the program can show, both captioned with the application title.
+// Natively on Wayland both are transient for the main window, so that the
+// compositor keeps them above it.
 
 #include <QString>
 #include <exception>
 
 // A plain message: no icon, one "OK" button that Enter, Escape and a click all
-// close; modal, centred on the screen. Returns once the user has closed it.
+// close; modal, centred on the screen (on X11). Returns once the user has closed it.
 void showMessageDialog(const QString& text);
 
 // An error: the message followed by ".", the error icon and one OK button; modal for

@@ -1,0 +1,42 @@
+# Release builds, and so the Debian package, take Debian's hardening flags as
+# dpkg-buildflags gives them here: _FORTIFY_SOURCE, the strong stack protector,
+# format-string checks, PIE (the compiler's default) and a GOT made read-only and
+# bound at start (-z relro -z now). Optimisation and debug info stay the build
+# type's, so its -O and -g are left out. Without dpkg-buildflags (another
+# distribution) nothing is added. The sanitizer and fuzz trees keep their own flags:
+# _FORTIFY_SOURCE gets in the way of their instrumentation.
+option(BRANSOLI_HARDEN "Release builds take Debian's hardening flags from dpkg-buildflags" ON)
+if(BRANSOLI_HARDEN AND NOT (BRANSOLI_SANITIZE OR BRANSOLI_FUZZ))
+  find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+endif()
+
+# bransoli_buildflags(<CPPFLAGS|CXXFLAGS|LDFLAGS> <out list>)
+function(bransoli_buildflags name out)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+            ${DPKG_BUILDFLAGS} --get ${name}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}  # its -ffile-prefix-map maps the sources to "."
+    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  list(FILTER flags EXCLUDE REGEX "^-(O|g)")
+  set(${out} ${flags} PARENT_SCOPE)
+endfunction()
+
+if(DPKG_BUILDFLAGS)
+  bransoli_buildflags(CPPFLAGS cpp_flags)
+  bransoli_buildflags(CXXFLAGS cxx_flags)
+  bransoli_buildflags(LDFLAGS ld_flags)
+  # Debian 13's dpkg-buildflags adds these two on amd64 as well; Debian 12's does not.
+  include(CheckCXXCompilerFlag)
+  foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "HAVE${flag}" have_flag)
+    check_cxx_compiler_flag(${flag} ${have_flag})
+    if(${have_flag})
+      list(APPEND cxx_flags ${flag})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES cxx_flags)
+  add_compile_options("$<$<CONFIG:Release>:${cpp_flags};${cxx_flags}>")
+  add_link_options("$<$<CONFIG:Release>:${ld_flags}>")
+  message(STATUS "Release hardening: ${cpp_flags};${cxx_flags};${ld_flags}")
+endif()

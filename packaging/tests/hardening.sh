@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# hardening-check passes every item on the packaged program.
+#   hardening.sh <folder with the .deb> <C++ compiler>
+set -euo pipefail
+deb=$(ls "$1"/bransoli_*.deb)
+compiler=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+
+options=()
+# The control-flow item asks for the CET property note, which the linker keeps only
+# when every object has it; Debian 12's C start files (Scrt1.o) have none, so no
+# program linked here can pass it (/usr/bin/ls does not either). The program's own
+# code is still built with -fcf-protection.
+if ! readelf -n "$("$compiler" -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK'; then
+  echo "Control flow integrity: not checked, the C start files carry no CET note"
+  options+=(--nocfprotection)
+fi
+hardening-check "${options[@]}" --verbose "$root/usr/bin/bransoli"

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The package on a pristine Debian 12: a minimal root made by mmdebstrap from this
+# machine's Debian sources, where apt installs the package with what it depends on
+# (recommendations left out, so the dependencies alone must do). There ldd finds
+# every library, the program draws its window on the test's X server and ends with
+# code 0 when the window manager closes it, and a purge with the dependencies
+# leaves the root as it was.
+#
+#   pristine_install.sh <folder with the .deb> <cache folder> <artifact folder>
+#
+# The cache folder keeps the root's tarball and apt's downloads between runs; a
+# fresh one works too, it only takes longer. Needs root: mmdebstrap --mode=root,
+# chroot, and mounts in a mount namespace of its own.
+set -euo pipefail
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
+[ "$(id -u)" -eq 0 ] || { echo "FAIL: needs root"; exit 1; }
+# The mounts into the root go away with this private mount namespace, whatever happens.
+[ -n "${PRISTINE_PRIVATE_MOUNTS:-}" ] ||
+  exec env PRISTINE_PRIVATE_MOUNTS=1 unshare --mount --propagation private "$0" "$@"
+
+deb=$(ls "$1"/bransoli_*.deb)
+cache=$2
+artifacts=$3
+source "$(dirname "$0")/../../scripts/e2e-common.sh"
+mkdir -p "$cache/archives/partial" "$cache/lists/partial" "$artifacts"
+SECONDS=0
+
+# The root, made afresh once a week: Debian's own sources of this machine only.
+tarball=$cache/bookworm-apt.tar
+if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mtime +6)" ]; then
+  sources=()
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && grep -q 'debian\.org' "$file" && sources+=("$file")
+  done
+  [ ${#sources[@]} -gt 0 ] || fail "no Debian apt sources on this machine"
+  echo "mmdebstrap --mode=root --variant=apt bookworm from ${sources[*]}"
+  mmdebstrap --quiet --mode=root --variant=apt bookworm "$cache/bookworm-apt.new.tar" "${sources[@]}" ||
+    fail "mmdebstrap could not make the root"
+  mv "$cache/bookworm-apt.new.tar" "$tarball"
+  echo "root made: ${SECONDS} s"
+fi
+
+work=$(mktemp -d)
+root=$work/root
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  for mount in proc dev tmp/.X11-unix var/cache/apt/archives var/lib/apt/lists; do
+    umount -R "$root/$mount" 2>/dev/null || true
+  done
+  rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+mkdir "$root"
+tar -C "$root" -xf "$tarball"
+cp "$deb" "$root/tmp/"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mkdir -p "$root/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+mount --bind "$cache/lists" "$root/var/lib/apt/lists"
+
+in_root() {
+  chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
+    DEBIAN_FRONTEND=noninteractive "$@"
+}
+# Every path in the root but the mounts, apt's and dpkg's records, the logs and
+# ldconfig's cache of what it has seen.
+snapshot() {
+  in_root find / \( -path /proc -o -path /dev -o -path /tmp -o -path /var/cache/apt \
+                    -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log \
+                    -o -path /var/cache/ldconfig \) -prune \
+                 -o -print | sort
+}
+snapshot >"$work/before"
+
+in_root apt-get -qq update || fail "apt-get update in the root"
+in_root apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; fail "apt-get could not install the package"; }
+echo "installed with $(in_root dpkg-query -W -f='${Status}\n' | grep -c ' installed$') packages in the root: ${SECONDS} s"
+
+missing=$(in_root sh -c 'ldd /usr/bin/bransoli /usr/lib/*/qt6/plugins/platforms/libqxcb.so' |
+          grep 'not found' || true)
+[ -z "$missing" ] || fail "ldd: $missing"
+echo "ldd: every library found"
+
+mkdir -m 700 "$root/tmp/runtime"
+chroot "$root" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME=/root DISPLAY="$DISPLAY" \
+  XDG_RUNTIME_DIR=/tmp/runtime /usr/bin/bransoli 2>"$work/stderr" &
+pid=$!
+window=$(main_window "$pid")
+[ -n "$window" ] || { cat "$work/stderr"; fail "no window from the installed program"; }
+sleep 0.5
+import -window "$window" "$artifacts/pristine-window.png"
+# Text, frames and edit boxes: a drawn window has dozens of colours, a blank one one.
+colours=$(convert "$artifacts/pristine-window.png" -format %k info:)
+[ "$colours" -ge 8 ] || fail "the window looks blank ($colours colours)"
+echo "window drawn: $colours colours"
+id=$(printf 0x%08x "$window")
+timeout 10 bash -c "until wmctrl -l 2>/dev/null | grep -q '^$id '; do sleep 0.05; done" ||
+  fail "no window manager took on the window"
+wmctrl -i -c "$id"
+expect_clean_exit "$pid" "closing the installed program"
+pid=
+[ ! -s "$work/stderr" ] || { echo "standard error:"; cat "$work/stderr"; }
+
+in_root apt-get purge -y -qq --autoremove bransoli >/dev/null || fail "apt-get purge"
+snapshot >"$work/after"
+left=$(comm -13 "$work/before" "$work/after")
+[ -z "$left" ] || fail "left after the purge: $left"
+[ -z "$(in_root dpkg-query -W -f='${Status}\n' bransoli 2>/dev/null | grep -v not-installed)" ] ||
+  fail "dpkg still knows bransoli"
+echo "purged, nothing left: ${SECONDS} s in all"
