@@ -4,9 +4,11 @@
 # bound at start (-z relro -z now). Optimisation and debug info stay the build
 # type's, so its -O and -g are left out. Without dpkg-buildflags (another
 # distribution) nothing is added. The sanitizer and fuzz trees keep their own flags:
-# _FORTIFY_SOURCE gets in the way of their instrumentation.
+# _FORTIFY_SOURCE gets in the way of their instrumentation. The Windows edition is
+# no Debian binary: its cross compiler does not take these flags (mingw-w64's g++ 12
+# fails on -fstack-clash-protection with an internal error).
 option(BRANSOLI_HARDEN "Release builds take Debian's hardening flags from dpkg-buildflags" ON)
-if(BRANSOLI_HARDEN AND NOT (BRANSOLI_SANITIZE OR BRANSOLI_FUZZ))
+if(BRANSOLI_HARDEN AND NOT (BRANSOLI_SANITIZE OR BRANSOLI_FUZZ OR WIN32))
   find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 endif()
 
