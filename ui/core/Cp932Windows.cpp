@@ -1,14 +1,14 @@
 // Code page 932 on Windows: the system's own tables, through WideCharToMultiByte and
-// MultiByteToWideChar, so the program needs no iconv. Same contract as Cp932.h says.
+// MultiByteToWideChar, so the program needs no iconv.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <array>
 
-#include "Cp932.h"
+#include "Cp932Backend.h"
 
-namespace cp932 {
+namespace cp932::backend {
 namespace {
 
 constexpr UINT kCodePage = 932;
@@ -25,6 +25,8 @@ int toUtf16(char32_t c, std::array<wchar_t, 2>& units) {
   units[1] = static_cast<wchar_t>(0xDC00 + (v & 0x3FF));
   return 2;
 }
+
+}  // namespace
 
 // The bytes of one character, or an empty string outside the code page. Windows would
 // put a "best fit" look-alike or the default character in place of a missing one;
@@ -62,43 +64,4 @@ char32_t decodeFirst(std::string_view bytes, std::size_t& used) {
   return U'\uFFFD';
 }
 
-}  // namespace
-
-std::size_t width(char32_t c) {
-  if (c < 0x80) return 1;
-  if (c >= 0xFF61 && c <= 0xFF9F) return 1;  // half-width katakana
-  return encodeOne(c).size();
-}
-
-std::size_t length(std::u32string_view text) {
-  std::size_t bytes = 0;
-  for (char32_t c : text) bytes += std::max<std::size_t>(width(c), 1);
-  return bytes;
-}
-
-std::string encode(std::u32string_view text) {
-  std::string bytes;
-  for (char32_t c : text) {
-    const std::string one = encodeOne(c);
-    bytes += one.empty() ? std::string("?") : one;
-  }
-  return bytes;
-}
-
-std::u32string decode(std::string_view bytes) {
-  std::u32string text;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte < 0x80) {
-      text += static_cast<char32_t>(byte);
-      ++i;
-      continue;
-    }
-    std::size_t used = 0;
-    text += decodeFirst(bytes.substr(i), used);
-    i += used;
-  }
-  return text;
-}
-
-}  // namespace cp932
+}  // namespace cp932::backend
