@@ -47,14 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     done.push_back(operation);
     raised.clear();
     boxdriver::perform(box, operation);
-    std::string expected;
-    bool allowed = true;
-    if (operation.op == boxmodel::Op::Undo || operation.op == boxmodel::Op::Redo) {
-      expected = boxmodel::characterEvents(operation, boxdriver::redoCharacter());
-      allowed = model.acceptUndoRedo(boxdriver::stateOf(*box));
-    } else {
-      expected = model.apply(operation);
-    }
+    const auto [expected, allowed] =
+        model.follow(operation, boxdriver::stateOf(*box), boxdriver::redoCharacter());
     if (!allowed || boxdriver::stateOf(*box) != model.state() || raised != expected) {
       std::fprintf(stderr, "limit %d: %s\n  box:   %s\n  model: %s\n", box->maxBytes(),
                    boxmodel::describe(done).c_str(),

@@ -174,6 +174,13 @@ bool BoxModel::acceptUndoRedo(const State& box) {
   return allowed;
 }
 
+BoxModel::Expected BoxModel::follow(const Operation& operation, const State& box,
+                                    char redoCharacter) {
+  if (operation.op == Op::Undo || operation.op == Op::Redo)
+    return {characterEvents(operation, redoCharacter), acceptUndoRedo(box)};
+  return {apply(operation), true};
+}
+
 std::string characterEvents(const Operation& operation, char redoCharacter) {
   switch (operation.op) {
     case Op::Type:

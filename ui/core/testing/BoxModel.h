@@ -63,6 +63,15 @@ class BoxModel {
   // allows (a text the box held before, within the limit); the model then takes it.
   [[nodiscard]] bool acceptUndoRedo(const State& box);
 
+  // What a box that has just carried out an operation should have raised, and whether
+  // its state is allowed: for Undo and Redo by acceptUndoRedo, for the rest by the
+  // caller comparing it with state() once apply has run here.
+  struct Expected {
+    std::string events;
+    bool allowed = true;
+  };
+  [[nodiscard]] Expected follow(const Operation& operation, const State& box, char redoCharacter);
+
   [[nodiscard]] const State& state() const { return state_; }
   [[nodiscard]] std::size_t maxBytes() const { return maxBytes_; }
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-using boxmodel::Op;
 using boxmodel::Operation;
 using boxmodel::State;
 
@@ -54,14 +53,8 @@ class BoxModelTest : public ::testing::Test {
       boxdriver::perform(box, operation);
       ++stepsRun;
 
-      std::string expectedEvents;
-      bool allowed = true;
-      if (operation.op == Op::Undo || operation.op == Op::Redo) {
-        expectedEvents = boxmodel::characterEvents(operation, boxdriver::redoCharacter());
-        allowed = model.acceptUndoRedo(boxdriver::stateOf(*box));
-      } else {
-        expectedEvents = model.apply(operation);
-      }
+      const auto [expectedEvents, allowed] =
+          model.follow(operation, boxdriver::stateOf(*box), boxdriver::redoCharacter());
       // Every character but 13 sets the result back to "0".
       const bool resets = expectedEvents.find_first_not_of('\r') != std::string::npos;
       const QString expectedResult = resets ? "0" : "8000";
