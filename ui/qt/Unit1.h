@@ -55,6 +55,9 @@ class TForm1 : public Form, private CalcWindow {
   void Edit_KyuuyoKeyPress(QObject* Sender, char& Key);
   void Edit_FuyouCntKeyPress(QObject* Sender, char& Key);
 
+  // The edit box that plays the given part for the Calculate command.
+  [[nodiscard]] EditBox* box(CalcBox which) const;
+
  private:
   void loadFormDescription();
   // The units as the input boxes' descriptions; the announcer of each new tax.
@@ -64,7 +67,6 @@ class TForm1 : public Form, private CalcWindow {
   Announcer* announcer_ = nullptr;
   bool resettingResult_ = false;  // inside the character rule, which resets the result
 
-  [[nodiscard]] EditBox* box(CalcBox which) const;
   [[nodiscard]] std::string text(CalcBox which) const override;
   void setText(CalcBox which, std::string_view sjis) override;
   [[nodiscard]] std::int32_t spouseIndex() const override;

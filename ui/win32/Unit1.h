@@ -45,10 +45,12 @@ class TForm1 : public Form, private CalcWindow {
   void Edit_KyuuyoKeyPress(Control* Sender, char& Key);
   void Edit_FuyouCntKeyPress(Control* Sender, char& Key);
 
+  // The edit box that plays the given part for the Calculate command.
+  [[nodiscard]] EditBox* box(CalcBox which) const;
+
  private:
   void loadFormDescription();
 
-  [[nodiscard]] EditBox* box(CalcBox which) const;
   [[nodiscard]] std::string text(CalcBox which) const override;
   void setText(CalcBox which, std::string_view sjis) override;
   [[nodiscard]] std::int32_t spouseIndex() const override;

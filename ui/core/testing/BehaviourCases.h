@@ -7,9 +7,12 @@
 #include <span>
 #include <string_view>
 
+#include "CalcWindow.h"
+
 namespace behaviour {
 
-enum class Box { Zeigaku, Kyuuyo, FuyouCnt };
+// The three boxes, as the Calculate command names them.
+using Box = CalcBox;
 enum class Key { Enter, Backspace, Delete, Left, End };
 
 struct Step {

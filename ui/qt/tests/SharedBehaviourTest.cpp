@@ -17,18 +17,6 @@ namespace {
 
 Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
-EditBox* box(TForm1& form, behaviour::Box which) {
-  switch (which) {
-    case behaviour::Box::Kyuuyo:
-      return form.Edit_Kyuuyo;
-    case behaviour::Box::FuyouCnt:
-      return form.Edit_FuyouCnt;
-    case behaviour::Box::Zeigaku:
-      break;
-  }
-  return form.Edit_Zeigaku;
-}
-
 Qt::Key qtKey(behaviour::Key key) {
   switch (key) {
     case behaviour::Key::Enter:
@@ -70,7 +58,7 @@ void run(TForm1& form, const behaviour::Step& step) {
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
       }
-      box(form, step.box)->setFocus(Qt::TabFocusReason);
+      form.box(step.box)->setFocus(Qt::TabFocusReason);
       break;
     case Kind::Type:
       for (char32_t c : step.text) typeCharacter(QApplication::focusWidget(), c);

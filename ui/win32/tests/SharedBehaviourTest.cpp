@@ -9,18 +9,6 @@
 
 namespace {
 
-EditBox* box(TForm1& form, behaviour::Box which) {
-  switch (which) {
-    case behaviour::Box::Kyuuyo:
-      return form.Edit_Kyuuyo;
-    case behaviour::Box::FuyouCnt:
-      return form.Edit_FuyouCnt;
-    case behaviour::Box::Zeigaku:
-      break;
-  }
-  return form.Edit_Zeigaku;
-}
-
 WORD virtualKey(behaviour::Key key) {
   switch (key) {
     case behaviour::Key::Enter:
@@ -41,7 +29,7 @@ void run(TForm1& form, const behaviour::Step& step) {
   using Kind = behaviour::Step::Kind;
   switch (step.kind) {
     case Kind::Focus:
-      SetFocus(box(form, step.box)->handle());
+      SetFocus(form.box(step.box)->handle());
       pump();
       break;
     case Kind::Type:
