@@ -17,6 +17,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
+from atspi_tree import descendants, find_application  # noqa: E402
 
 failures = []
 
@@ -24,25 +25,6 @@ failures = []
 def expect(what, actual, expected):
     if actual != expected:
         failures.append(f"{what}: got {actual!r}, expected {expected!r}")
-
-
-def find_application(name, seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def main():

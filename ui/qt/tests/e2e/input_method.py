@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from atspi_tree import descendants, find_application
 
 failures = []
 
@@ -20,24 +21,6 @@ failures = []
 def fail(what):
     print("FAIL:", what)
     failures.append(what)
-
-
-def find_application(name, seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def key(*keys):

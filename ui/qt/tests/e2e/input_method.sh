@@ -35,7 +35,8 @@ if [ "$(id -u)" -eq 0 ]; then
       --shell /usr/sbin/nologin "$user"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  cp "$program" "$here/input_method.sh" "$here/input_method.py" "$here/../../../../scripts/e2e-common.sh" "$work/"
+  cp "$program" "$here/input_method.sh" "$here/input_method.py" "$here/atspi_tree.py" \
+     "$here/../../../../scripts/e2e-common.sh" "$work/"
   chmod 755 "$work"
   chown -R "$user:" "$work"
   # The user's own environment: no root HOME or runtime folder leaks in.
