@@ -37,6 +37,16 @@ class ByteLimitValidator : public QValidator {
   const EditBox* box_;
 };
 
+// What a box with limit maxBytes (0: none) and the given text takes of inserted in
+// place of text[from, to), with indexes in UTF-16 units as Qt counts them.
+QString fitInto(const QString& text, int from, int to, const QString& inserted, int maxBytes) {
+  if (maxBytes <= 0) return inserted;
+  const std::u32string whole = toU32(text);
+  return fromU32(bytelimit::fitInsertion(whole, toU32(text.left(from)).size(),
+                                         toU32(text.left(to)).size(), toU32(inserted),
+                                         static_cast<std::size_t>(maxBytes)));
+}
+
 }  // namespace
 
 EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
@@ -58,13 +68,7 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString EditBox::fitted(const QString& inserted, int from, int to) const {
-  if (maxBytes_ <= 0) return inserted;
-  const QString current = text();
-  const std::u32string head = toU32(current.left(from));
-  const std::u32string selected = toU32(current.mid(from, to - from));
-  const std::u32string whole = toU32(current);
-  return fromU32(bytelimit::fitInsertion(whole, head.size(), head.size() + selected.size(),
-                                         toU32(inserted), static_cast<std::size_t>(maxBytes_)));
+  return fitInto(text(), from, to, inserted, maxBytes_);
 }
 
 QString EditBox::fittedOverSelection(const QString& inserted) const {
@@ -149,11 +153,7 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
   const int replaceFrom = std::clamp(from + event->replacementStart(), 0, int(rest.size()));
   const int replaceTo =
       std::clamp(replaceFrom + event->replacementLength(), replaceFrom, int(rest.size()));
-  const std::u32string head = toU32(rest.left(replaceFrom));
-  const std::u32string replaced = toU32(rest.mid(replaceFrom, replaceTo - replaceFrom));
-  const QString taken =
-      fromU32(bytelimit::fitInsertion(toU32(rest), head.size(), head.size() + replaced.size(),
-                                      toU32(commit), static_cast<std::size_t>(maxBytes_)));
+  const QString taken = fitInto(rest, replaceFrom, replaceTo, commit, maxBytes_);
   if (taken == commit) {
     QLineEdit::inputMethodEvent(event);
     return;

@@ -30,6 +30,10 @@ class EditBox : public QLineEdit {
   KeyDownHandler onKeyDown;
   KeyPressHandler onKeyPress;
 
+  // What the box takes of inserted when the user puts it in place of
+  // text()[from, to) (UTF-16 indexes), by any way in.
+  [[nodiscard]] QString fitted(const QString& inserted, int from, int to) const;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -41,8 +45,6 @@ class EditBox : public QLineEdit {
  private:
   bool raiseCharacters(const std::string& bytes);  // false when a handler failed
 
-  // What the box takes of inserted in place of text()[from, to) (UTF-16 indexes).
-  [[nodiscard]] QString fitted(const QString& inserted, int from, int to) const;
   [[nodiscard]] QString fittedOverSelection(const QString& inserted) const;
   void pasteLimited(QClipboard::Mode mode);
 

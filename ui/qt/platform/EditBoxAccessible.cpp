@@ -3,11 +3,8 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <algorithm>
-#include <cstdint>
 
-#include "ByteLimit.h"
 #include "EditBox.h"
-#include "SjisText.h"
 
 namespace {
 
@@ -132,11 +129,7 @@ class EditBoxAccessibleImpl : public QAccessibleWidget,
     const QString current = box()->text();
     const auto start = std::clamp<qsizetype>(startOffset, 0, current.size());
     const auto end = std::clamp<qsizetype>(endOffset, start, current.size());
-    const std::size_t maxBytes =
-        box()->maxBytes() > 0 ? static_cast<std::size_t>(box()->maxBytes()) : SIZE_MAX;
-    const QString fitted =
-        fromU32(bytelimit::fitInsertion(toU32(current), toU32(current.left(start)).size(),
-                                        toU32(current.left(end)).size(), toU32(text), maxBytes));
+    const QString fitted = box()->fitted(text, static_cast<int>(start), static_cast<int>(end));
     if (fitted.isEmpty() && !text.isEmpty()) return;
     box()->setSelection(static_cast<int>(start), static_cast<int>(end - start));
     box()->insert(fitted);
