@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "DialogWatcher.h"
+#include "TestInput.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
@@ -17,8 +18,6 @@
 #include "platform/RadioGroup.h"
 
 namespace {
-
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
 TEST(Accessibility, EveryControlCarriesTheNameOfItsLabel) {
   TForm1 form(&app());

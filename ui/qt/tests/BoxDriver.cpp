@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QTest>
 
 #include "EditBox.h"
 #include "SjisText.h"
+#include "TestInput.h"
 
 namespace boxdriver {
 
@@ -40,23 +40,16 @@ void perform(EditBox* box, const Operation& operation) {
   const QString text = QString::fromStdU32String(operation.text);
   const Qt::KeyboardModifiers shift = operation.shift ? Qt::ShiftModifier : Qt::NoModifier;
   switch (operation.op) {
-    case Op::Type: {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-      QApplication::sendEvent(box, &press);
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-      QApplication::sendEvent(box, &release);
+    case Op::Type:
+      sendKey(box, Qt::Key_unknown, text);
       break;
-    }
     case Op::Paste:
       QApplication::clipboard()->setText(text);
       QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
       break;
-    case Op::Commit: {
-      QInputMethodEvent commit;
-      commit.setCommitString(text);
-      QApplication::sendEvent(box, &commit);
+    case Op::Commit:
+      commit(box, text);
       break;
-    }
     case Op::Backspace:
       QTest::keyClick(box, Qt::Key_Backspace);
       break;

@@ -12,6 +12,7 @@
 
 #include "BoxDriver.h"
 #include "BoxModel.h"
+#include "TestInput.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
@@ -20,8 +21,6 @@ namespace {
 
 using boxmodel::Operation;
 using boxmodel::State;
-
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
 int fromEnvironment(const char* name, int fallback) {
   bool ok = false;

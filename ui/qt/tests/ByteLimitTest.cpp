@@ -15,6 +15,7 @@
 
 #include "CalcZeigaku.h"
 #include "Cp932.h"
+#include "TestInput.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
@@ -22,22 +23,7 @@
 
 namespace {
 
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
-
 std::size_t sjisBytes(const QString& text) { return cp932::length(toU32(text)); }
-
-void sendKey(QWidget* target, int key, const QString& text, bool autoRepeat = false) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, autoRepeat);
-  QApplication::sendEvent(target, &release);
-}
-
-void commit(QWidget* target, const QString& text) {
-  QInputMethodEvent event;
-  event.setCommitString(text);
-  QApplication::sendEvent(target, &event);
-}
 
 void pressStandardKey(QWidget* target, QKeySequence::StandardKey key) {
   const QKeyCombination combination = QKeySequence::keyBindings(key).constFirst()[0];
@@ -99,7 +85,8 @@ TEST_F(ByteLimitTest, AnInsertionIsCutNeverTheTextAroundIt) {
       {"auto-repeated-digit-at-the-start", salary, "12345678",
        [&](EditBox* b) {
          home(b);
-         for (int i = 0; i < 4; ++i) sendKey(b, Qt::Key_9, QStringLiteral("9"), i > 0);
+         for (int i = 0; i < 4; ++i)
+           sendKey(b, Qt::Key_9, QStringLiteral("9"), Qt::NoModifier, i > 0);
        },
        "12345678"},
       {"digit-at-the-start-of-the-full-dependents-box", dependents, "12",

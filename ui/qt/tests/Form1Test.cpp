@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "DialogWatcher.h"
+#include "TestInput.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
@@ -22,27 +23,9 @@
 
 namespace {
 
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
-
 QString focusName() {
   QWidget* focus = QApplication::focusWidget();
   return focus ? focus->objectName() : QStringLiteral("<none>");
-}
-
-// A key press whose text Qt's key-click helpers cannot make: a full-width or
-// double-byte character, or X11's text for a special key.
-void sendKey(QWidget* target, int key, const QString& text,
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(target, &release);
-}
-
-void commit(QWidget* target, const QString& text) {
-  QInputMethodEvent event;
-  event.setCommitString(text);
-  QApplication::sendEvent(target, &event);
 }
 
 class Form1Test : public ::testing::Test {

@@ -13,14 +13,13 @@
 #include <string>
 
 #include "DialogWatcher.h"
+#include "TestInput.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
 #include "platform/PushButton.h"
 
 namespace {
-
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
 class HostileInputTest : public ::testing::Test {
  protected:

@@ -10,22 +10,15 @@
 #include <functional>
 #include <string>
 
+#include "TestInput.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
 
 namespace {
 
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
-
 void preedit(QWidget* box, const QString& text) {
   QInputMethodEvent event(text, {});
-  QApplication::sendEvent(box, &event);
-}
-
-void commit(QWidget* box, const QString& text, int replaceFrom = 0, int replaceLength = 0) {
-  QInputMethodEvent event;
-  event.setCommitString(text, replaceFrom, replaceLength);
   QApplication::sendEvent(box, &event);
 }
 

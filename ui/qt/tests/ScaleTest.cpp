@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "MainIcon.h"
+#include "TestInput.h"
 #include "Unit1.h"
 #include "icons/mainicon.xpm"
 #include "platform/Application.h"
@@ -23,8 +24,6 @@
 #include "platform/RadioGroup.h"
 
 namespace {
-
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
 qreal scaleFactor() {
   bool ok = false;

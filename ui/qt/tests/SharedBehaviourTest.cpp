@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "DialogWatcher.h"
+#include "TestInput.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
@@ -14,8 +15,6 @@
 #include "testing/BehaviourCases.h"
 
 namespace {
-
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
 Qt::Key qtKey(behaviour::Key key) {
   switch (key) {

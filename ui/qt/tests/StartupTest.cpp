@@ -7,14 +7,13 @@
 #include <stdexcept>
 
 #include "DialogWatcher.h"
+#include "TestInput.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 #include "platform/EditBox.h"
 #include "platform/PushButton.h"
 
 namespace {
-
-Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
 // A window whose form description cannot be read.
 class UnreadableForm : public QWidget {
