@@ -18,3 +18,12 @@ expect_clean_exit() {
 
 # winepath_of <unix path>: the same file as a Windows path, for Wine programs.
 winepath_of() { echo "Z:${1//\//\\}"; }
+
+# ensure_system_user <name>: an unprivileged system user for a client that refuses
+# to run as root (Mozc, sway), made once and kept; another test may be making it at
+# the same moment.
+ensure_system_user() {
+  id -u "$1" >/dev/null 2>&1 && return 0
+  useradd --system --user-group --no-create-home --home-dir /nonexistent \
+    --shell /usr/sbin/nologin "$1" 2>/dev/null || id -u "$1" >/dev/null
+}

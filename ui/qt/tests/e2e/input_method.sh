@@ -30,9 +30,7 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then
   user=bransoli-im
-  id -u "$user" >/dev/null 2>&1 ||
-    useradd --system --user-group --no-create-home --home-dir /nonexistent \
-      --shell /usr/sbin/nologin "$user"
+  ensure_system_user "$user"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   cp "$program" "$here/input_method.sh" "$here/input_method.py" "$here/atspi_tree.py" \

@@ -33,9 +33,7 @@ trap cleanup EXIT
 user=$(id -un)
 if [ "$(id -u)" -eq 0 ]; then
   user=bransoli-wayland
-  id -u "$user" >/dev/null 2>&1 ||
-    useradd --system --no-create-home --shell /usr/sbin/nologin "$user" 2>/dev/null ||
-    id -u "$user" >/dev/null  # another test may have made it meanwhile
+  ensure_system_user "$user"
 fi
 sway_runtime=$work/sway-runtime
 mkdir -m 700 "$sway_runtime"
