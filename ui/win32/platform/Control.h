@@ -47,6 +47,7 @@ class Control {
 
   const form::Control& described_;
   HWND handle_;
+  std::vector<HWND> subclassed_;
 };
 
 [[nodiscard]] inline int scaleToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }

@@ -97,12 +97,15 @@ Form::Form(Application* owner, const form::Form& description)
                scaleToDpi(outer.height, dpi_), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The window and its controls' windows go first: destroying them sends messages
+// (WM_KILLFOCUS, WM_IME_SETCONTEXT, WM_DESTROY) that the controls' procedures still
+// handle, so the objects behind them must outlive them.
 Form::~Form() {
-  controls_.clear();
   if (IsWindow(handle_)) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
   }
+  controls_.clear();
   if (font_) DeleteObject(font_);
 }
 

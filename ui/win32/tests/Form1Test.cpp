@@ -321,6 +321,31 @@ TEST(Startup, AFailureWhileCreatingTheWindowShowsTheExceptionDialogAndExitsZero)
   EXPECT_EQ(visible, 0);
 }
 
+// A window that fails once its controls exist, with the focus in a box: destroying
+// it sends the controls WM_KILLFOCUS, WM_IME_SETCONTEXT and WM_DESTROY, which their
+// objects must still be there to handle (the fault watch fails the run otherwise).
+class FailingOnceShown : public TForm1 {
+ public:
+  explicit FailingOnceShown(Application* owner) : TForm1(owner) {
+    show();
+    SetForegroundWindow(handle());
+    SetFocus(Edit_Kyuuyo->handle());
+    pump();
+    throw std::runtime_error("Cannot read the settings");
+  }
+};
+
+TEST(Startup, AFailureAfterTheControlsExistClosesTheWindowAndShowsTheDialog) {
+  DialogWatcher watcher;
+  FailingOnceShown* form = nullptr;
+  runStartUp([&] { app().createForm(form); });
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  EXPECT_EQ(watcher.seen[0].text, L"Cannot read the settings.");
+  int visible = 0;
+  EnumThreadWindows(GetCurrentThreadId(), countVisible, reinterpret_cast<LPARAM>(&visible));
+  EXPECT_EQ(visible, 0);
+}
+
 TEST(Form1, MinimisingHidesTheWindowBehindTheTaskBarEntryAndRestoringBringsTheFocusBack) {
   TForm1* form = nullptr;
   app().createForm(form);
