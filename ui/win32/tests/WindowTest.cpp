@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "FaultWatch.h"
 #include "platform/WideText.h"
 
 namespace {
@@ -115,10 +118,46 @@ void CALLBACK DialogWatcher::answer(HWND, UINT, UINT_PTR timer, DWORD) {
   }
 }
 
+namespace {
+
+// Each test's structured exceptions, named after the test; any of them fails the run,
+// at the end of the tests and again once the application object is gone.
+std::vector<std::string> faultsSeen;
+
+class FaultLog : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    for (const std::string& fault : faultwatch::take()) {
+      faultsSeen.push_back(std::string(test.test_suite_name()) + "." + test.name() + ": " + fault);
+    }
+  }
+};
+
+class FaultCheck : public ::testing::Environment {
+  void TearDown() override {
+    for (const std::string& fault : faultwatch::take())
+      faultsSeen.push_back("between tests: " + fault);
+    for (const std::string& fault : faultsSeen)
+      ADD_FAILURE() << "structured exception in " << fault;
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  faultwatch::install();
   ::testing::InitGoogleTest(&argc, argv);
-  Application application;
-  application.setTitle("Quilmark");
-  theApplication = &application;
-  return RUN_ALL_TESTS();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FaultLog);
+  ::testing::AddGlobalTestEnvironment(new FaultCheck);
+  int result = 0;
+  {
+    Application application;
+    application.setTitle("Quilmark");
+    theApplication = &application;
+    result = RUN_ALL_TESTS();
+  }
+  for (const std::string& fault : faultwatch::take()) {
+    std::fprintf(stderr, "structured exception after the tests: %s\n", fault.c_str());
+    result = 1;
+  }
+  return result;
 }
