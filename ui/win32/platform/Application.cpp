@@ -41,10 +41,12 @@ Application::Application() {
   HMENU systemMenu = GetSystemMenu(handle_, FALSE);
   DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);
   DeleteMenu(systemMenu, SC_SIZE, MF_BYCOMMAND);
+  setDialogOwner(handle_);
 }
 
 Application::~Application() {
   mainForm_.reset();
+  setDialogOwner(nullptr);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   DestroyWindow(handle_);
 }

@@ -42,6 +42,12 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
         auto key = static_cast<WORD>(wParam);
         if (!runGuarded([&] { onKeyDown(this, key, heldModifiers()); })) return 0;
       }
+      // The EDIT control pastes Shift+Insert itself, past WM_PASTE (Wine's does): the
+      // clipboard goes in through the same cut as every other paste.
+      if (message == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && !readOnly_) {
+        pasteClipboard();
+        return 0;
+      }
       break;
     case WM_CHAR:
     case WM_IME_CHAR:

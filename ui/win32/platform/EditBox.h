@@ -3,8 +3,9 @@
 //  - maxBytes limits what the user types, pastes or commits through an input
 //    method, counted in bytes of code page 932, never text the program sets.
 //    EM_LIMITTEXT would count UTF-16 units, so every insertion (WM_CHAR, WM_PASTE,
-//    an input method's WM_IME_CHAR or result string) is caught here and only the
-//    part that fits goes in, with EM_REPLACESEL; the text around it stays;
+//    Shift+Insert, an input method's WM_IME_CHAR or result string) is caught here
+//    and only the part that fits goes in, with EM_REPLACESEL; the text around it
+//    stays;
 //  - every WM_KEYDOWN raises onKeyDown with the virtual-key code, and every typed
 //    character one onKeyPress per code page 932 byte, before the box takes it in;
 //  - receiving the focus by any means but a mouse click selects the whole text;

@@ -36,7 +36,10 @@ void PushButton::command(HWND from, WORD code) {
 LRESULT PushButton::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_KEYDOWN && wParam == VK_RETURN && GetKeyState(VK_SHIFT) >= 0 &&
       GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
-    SendMessageW(window, BM_CLICK, 0, 0);
+    // Bit 30: the key was already down, so this is the keyboard's auto-repeat. A key
+    // held down clicks once.
+    const bool repeated = (lParam & (LPARAM{1} << 30)) != 0;
+    if (!repeated) SendMessageW(window, BM_CLICK, 0, 0);
     return 0;
   }
   return DefSubclassProc(window, message, wParam, lParam);

@@ -1,6 +1,7 @@
 #pragma once
 // A push button that is neither the default nor the cancel button: Enter, without
-// Shift, Ctrl or Alt, clicks it while it has the focus. Its hint shows as a tooltip
+// Shift, Ctrl or Alt, clicks it while it has the focus, once per press however long
+// the key is held. Its hint shows as a tooltip
 // while the pointer rests on it.
 
 #include <functional>

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <imm.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "ByteLimit.h"
@@ -179,6 +180,27 @@ TEST(Form1, APasteTakesWhatFitsAndKeepsTheTextAroundIt) {
   EXPECT_EQ(text(form.Edit_Kyuuyo), L"税額1234") << "full: nothing goes in";
 }
 
+// Wine's EDIT pastes Shift+Insert itself, past WM_PASTE; the context menu's Paste
+// sends WM_PASTE. Each way is cut the same, at the caret.
+TEST(Form1, CtrlVShiftInsertAndWmPastePasteTheSameAtTheCaret) {
+  const std::vector<std::pair<const char*, std::function<void(HWND)>>> ways{
+      {"Ctrl+V", [](HWND) { typeText(U"\x16"); }},
+      {"Shift+Insert", [](HWND) { pressKey(VK_INSERT, true); }},
+      {"WM_PASTE", [](HWND box) { SendMessageW(box, WM_PASTE, 0, 0); }}};
+  for (const auto& [way, paste] : ways) {
+    SCOPED_TRACE(way);
+    ShownForm shown;
+    HWND box = shown.form.Edit_Kyuuyo->handle();
+    SetWindowTextW(box, L"1234567");
+    SetFocus(box);
+    pressKey(VK_HOME);
+    setClipboard(L"xy");
+    paste(box);
+    EXPECT_EQ(text(shown.form.Edit_Kyuuyo), L"x1234567") << "8 bytes: only the x fits";
+    EXPECT_EQ(selection(box), std::make_pair(DWORD{1}, DWORD{1}));
+  }
+}
+
 TEST(Form1, InputMethodCharactersCountTheirBytesAndResetTheResult) {
   ShownForm shown;
   TForm1& form = shown.form;
@@ -205,6 +227,27 @@ TEST(Form1, EnterOnTheButtonCalculatesButNotWithAModifierNorOnASpouseChoice) {
   EXPECT_EQ(text(form.Edit_Kyuuyo), L"00012") << "Shift+Enter does not click";
   pressKey(VK_RETURN);
   EXPECT_EQ(text(form.Edit_Kyuuyo), L"12");
+}
+
+// The keyboard repeats a held key as WM_KEYDOWN with bit 30 set (the key was down).
+TEST(Form1, EnterHeldDownOnTheButtonCalculatesOncePerPress) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  int clicks = 0;
+  form.Button2->onClick = [&] { ++clicks; };
+  HWND button = form.Button2->handle();
+  SetFocus(button);
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC)) << 16;
+  const LPARAM wasDown = LPARAM{1} << 30;
+  for (int press = 1; press <= 2; ++press) {
+    PostMessageW(button, WM_KEYDOWN, VK_RETURN, scan | 1);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      PostMessageW(button, WM_KEYDOWN, VK_RETURN, scan | wasDown | 1);
+    }
+    PostMessageW(button, WM_KEYUP, VK_RETURN, scan | 1 | static_cast<LPARAM>(0xC0000000));
+    pump();
+    EXPECT_EQ(clicks, press);
+  }
 }
 
 TEST(Form1, ArrowKeysMoveTheSpouseSelectionAndItsTabStop) {
@@ -266,6 +309,8 @@ TEST(Form1, FailureMessageIsPlainModalCentredAndEscapeEnterOrAClickClosesIt) {
     EXPECT_FALSE(seen.icon);
     EXPECT_FALSE(seen.ownerEnabled);
     EXPECT_TRUE(seen.centred);
+    EXPECT_EQ(seen.owner, app().handle()) << "owned by the window with the task bar entry";
+    EXPECT_FALSE(seen.ownTaskBarEntry);
     EXPECT_EQ(seen.resultWhileOpen, L"13070") << "written only once the box is closed";
     EXPECT_EQ(text(form.Edit_Zeigaku), L"0");
     EXPECT_TRUE(IsWindowEnabled(form.handle()));
@@ -285,6 +330,8 @@ TEST(Form1, AnExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
   EXPECT_EQ(watcher.seen[0].caption, L"Quilmark");
   EXPECT_EQ(watcher.seen[0].text, L"Access violation.");
   EXPECT_TRUE(watcher.seen[0].icon);
+  EXPECT_EQ(watcher.seen[0].owner, app().handle());
+  EXPECT_FALSE(watcher.seen[0].ownTaskBarEntry);
   typeText(U"7");
   EXPECT_EQ(text(form.Edit_Kyuuyo), L"7");
 }

@@ -103,6 +103,9 @@ void CALLBACK DialogWatcher::answer(HWND, UINT, UINT_PTR timer, DWORD) {
   const long dx = (r.left + r.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2;
   const long dy = (r.top + r.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2;
   seen.centred = dx * dx <= 4 && dy * dy <= 2500;
+  seen.owner = GetWindow(dialog, GW_OWNER);
+  seen.ownTaskBarEntry =
+      !seen.owner || (GetWindowLongPtrW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0;
   if (self->probe_) seen.resultWhileOpen = self->probe_();
   self->seen.push_back(seen);
   switch (self->answer_) {

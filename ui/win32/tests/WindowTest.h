@@ -40,6 +40,8 @@ struct SeenDialog {
   bool icon = false;
   bool ownerEnabled = true;  // whether the watched window took input while it was open
   bool centred = false;
+  HWND owner = nullptr;
+  bool ownTaskBarEntry = false;  // no owner, or asks for an entry of its own
   std::wstring resultWhileOpen;
 };
 

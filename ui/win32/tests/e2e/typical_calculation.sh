@@ -92,6 +92,8 @@ expect_eq "message text" "$(sed -n 's/^text=//p' <<<"$message")" "源泉徴収�
 expect_eq "message icon" "$(sed -n 's/^icon=//p' <<<"$message")" "none"
 expect_eq "window disabled while it is open" "$(sed -n 's/^form_enabled=//p' <<<"$message")" "0"
 expect_eq "message centred" "$(sed -n 's/^centred=//p' <<<"$message")" "1"
+expect_eq "message owned by the application" "$(sed -n 's/^owner=//p' <<<"$message")" "Quilmark"
+expect_eq "task bar entries while it is open" "$(sed -n 's/^taskbar_entries=//p' <<<"$message")" "1"
 import -window root "$artifacts/$tag-message.png"
 keys Return
 "$wine_run" "$probe" closed || fail "Enter did not close the message"
