@@ -4,18 +4,13 @@
 
 #include <stdexcept>
 
+#include "ApplicationIcon.h"
 #include "Dialogs.h"
 #include "HandlerGuard.h"
 #include "WideText.h"
 
 namespace {
 constexpr wchar_t kApplicationClass[] = L"BransoliApplication";
-}
-
-HICON applicationIcon(bool small) {
-  const int size = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size,
-                                       size, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 Application::Application() {

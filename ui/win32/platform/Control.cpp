@@ -60,6 +60,9 @@ LRESULT CALLBACK Control::subclassProc(HWND window, UINT message, WPARAM wParam,
       })) {
     return 0;
   }
+  if (message == WM_SETFOCUS) {
+    SendMessageW(GetParent(window), kControlFocused, 0, reinterpret_cast<LPARAM>(window));
+  }
   return result;
 }
 

@@ -50,6 +50,10 @@ class Control {
   std::vector<HWND> subclassed_;
 };
 
+// Sent to the form when one of a control's windows has received the focus; lParam is
+// that window.
+inline constexpr UINT kControlFocused = WM_APP + 1;
+
 [[nodiscard]] inline int scaleToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 
 // A label: static text that sizes itself to its text in the window's font.

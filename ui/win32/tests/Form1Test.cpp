@@ -102,6 +102,31 @@ TEST(Form1, ScrollBarsAppearOnlyWhenTheClientIsSmallerThanTheControls) {
   EXPECT_EQ(after.top, before.top) << "a large window shows the controls where they were";
 }
 
+// Every stop of the tab cycle, the result box included, lies wholly inside the client
+// area once it has the focus, in a window too small to show them all.
+TEST(Form1, InASmallWindowTabScrollsTheFocusedControlIntoView) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  HWND window = form.handle();
+  SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+  pump();
+  RECT client{};
+  GetClientRect(window, &client);
+  for (std::size_t i = 0; i <= form.tabOrder().size(); ++i) {
+    pressKey(VK_TAB);
+    const Control* focused = form.controlOwning(GetFocus());
+    ASSERT_NE(focused, nullptr);
+    SCOPED_TRACE(std::string(focused->described().name));
+    RECT r{};
+    GetWindowRect(focused->handle(), &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_GE(r.left, 0);
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.right, client.right);
+    EXPECT_LE(r.bottom, client.bottom);
+  }
+}
+
 BOOL CALLBACK collectTooltips(HWND window, LPARAM found) {
   wchar_t className[64] = {};
   GetClassNameW(window, className, 64);
