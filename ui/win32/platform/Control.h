@@ -61,6 +61,7 @@ class Label : public Control {
  public:
   Label(HWND parent, int id, const form::Control& described);
   void place(int dpi, POINT scroll) override;
+  static constexpr form::Kind kKind = form::Kind::Label;
 };
 
 // The separator: a raised bevel one pixel wide, drawn by the form (WM_DRAWITEM).
@@ -68,4 +69,5 @@ class Panel : public Control {
  public:
   Panel(HWND parent, int id, const form::Control& described);
   static void draw(const DRAWITEMSTRUCT& item);
+  static constexpr form::Kind kKind = form::Kind::Panel;
 };

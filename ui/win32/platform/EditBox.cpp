@@ -3,9 +3,11 @@
 #include <commctrl.h>
 #include <imm.h>
 
-#include "ByteLimit.h"
+#include <algorithm>
+
 #include "Cp932.h"
 #include "HandlerGuard.h"
+#include "InputRules.h"
 #include "WideText.h"
 
 namespace {
@@ -44,7 +46,7 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       }
       // The EDIT control pastes Shift+Insert itself, past WM_PASTE (Wine's does): the
       // clipboard goes in through the same cut as every other paste.
-      if (message == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && !readOnly_) {
+      if (message == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0) {
         pasteClipboard();
         return 0;
       }
@@ -61,11 +63,8 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       }
       break;
     case WM_PASTE:
-      if (!readOnly_) {
-        pasteClipboard();
-        return 0;
-      }
-      break;
+      pasteClipboard();
+      return 0;
     case WM_LBUTTONDOWN: {
       clicking_ = true;
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
@@ -73,8 +72,13 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       return result;
     }
     case WM_SETFOCUS: {
+      // Windows does not say why the focus came: a click is the one cause seen here;
+      // Tab, activation and the program alike are the keyboard's kind. The context
+      // menu takes no focus, so closing it brings none.
+      const input::FocusCause cause =
+          clicking_ ? input::FocusCause::MouseClick : input::FocusCause::Keyboard;
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-      if (!clicking_) SendMessageW(window, EM_SETSEL, 0, -1);
+      if (input::selectsAllOnFocus(cause)) SendMessageW(window, EM_SETSEL, 0, -1);
       return result;
     }
     default:
@@ -105,8 +109,8 @@ LRESULT EditBox::typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     SendMessageW(window, EM_SETSEL, 0, -1);
     return 0;
   }
-  if (c < 0x20 || readOnly_) return DefSubclassProc(window, message, wParam, lParam);
-  insert(character);
+  if (c < 0x20) return DefSubclassProc(window, message, wParam, lParam);
+  insert(message == WM_IME_CHAR ? input::Way::Committed : input::Way::Typed, character);
   return 0;
 }
 
@@ -121,24 +125,24 @@ bool EditBox::raiseCharacters(std::u32string_view characters) {
   });
 }
 
-void EditBox::insert(std::u32string_view inserted) {
+void EditBox::insert(input::Way way, std::u32string_view inserted) {
   const std::wstring wide = widetext::windowText(handle());
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
   const std::u32string text = widetext::toU32(wide);
-  const std::size_t selStart = codePointsBefore(wide, start);
-  const std::size_t selEnd = codePointsBefore(wide, end);
-  const std::u32string fitted = maxBytes_ > 0
-                                    ? bytelimit::fitInsertion(text, selStart, selEnd, inserted,
-                                                              static_cast<std::size_t>(maxBytes_))
-                                    : bytelimit::fitToRoom(inserted, static_cast<std::size_t>(-1));
-  if (fitted.empty()) {
-    MessageBeep(MB_OK);
-    return;
-  }
-  const std::wstring replacement = widetext::fromU32(fitted);
+  const input::Admission admission =
+      input::admit(way,
+                   {.text = text,
+                    .from = codePointsBefore(wide, start),
+                    .to = codePointsBefore(wide, end),
+                    .maxBytes = static_cast<std::size_t>(std::max(maxBytes_, 0)),
+                    .readOnly = readOnly_},
+                   inserted);
+  if (admission.alert && alert) alert();
+  if (admission.taken.empty()) return;
+  const std::wstring replacement = widetext::fromU32(admission.taken);
   SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
 }
 
@@ -152,7 +156,7 @@ void EditBox::pasteClipboard() {
     }
   }
   CloseClipboard();
-  if (!pasted.empty()) insert(widetext::toU32(pasted));
+  insert(input::Way::Pasted, widetext::toU32(pasted));
 }
 
 bool EditBox::commitInputMethodResult(HWND window) {
@@ -167,6 +171,6 @@ bool EditBox::commitInputMethodResult(HWND window) {
   ImmReleaseContext(window, context);
   const std::u32string committed = widetext::toU32(result);
   if (committed.empty()) return true;
-  if (raiseCharacters(committed) && !readOnly_) insert(committed);
+  if (raiseCharacters(committed)) insert(input::Way::Committed, committed);
   return true;
 }

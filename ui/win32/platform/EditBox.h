@@ -8,7 +8,9 @@
 //    stays;
 //  - every WM_KEYDOWN raises onKeyDown with the virtual-key code, and every typed
 //    character one onKeyPress per code page 932 byte, before the box takes it in;
-//  - receiving the focus by any means but a mouse click selects the whole text;
+//  - what each way in (typing, both paste keys, the context menu, an input method)
+//    takes, and which focus selects the whole text, follow the shared input rules
+//    (InputRules.h);
 //  - a handler that throws has its exception shown and ends the key.
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "Control.h"
+#include "InputRules.h"
 
 // Modifier keys held during a key-down.
 enum ShiftState : std::uint8_t { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
@@ -32,6 +35,10 @@ class EditBox : public Control {
 
   KeyDownHandler onKeyDown;
   KeyPressHandler onKeyPress;
+  // Tells the user that an insertion was refused: the system's default sound.
+  std::function<void()> alert = [] { MessageBeep(MB_OK); };
+
+  static constexpr form::Kind kKind = form::Kind::Edit;
 
  protected:
   LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -39,7 +46,8 @@ class EditBox : public Control {
  private:
   LRESULT typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool raiseCharacters(std::u32string_view characters);  // false when a handler failed
-  void insert(std::u32string_view inserted);
+  // An insertion by one of the ways text gets in, cut by the rules every box follows.
+  void insert(input::Way way, std::u32string_view inserted);
   void pasteClipboard();
   bool commitInputMethodResult(HWND window);
 

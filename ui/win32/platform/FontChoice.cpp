@@ -1,6 +1,5 @@
 #include "FontChoice.h"
 
-#include <array>
 #include <string>
 
 #include "Control.h"
@@ -24,18 +23,14 @@ bool fontInstalled(const std::wstring& face) {
   return found;
 }
 
-std::wstring formFace(std::string_view described) {
-  static const std::array<std::wstring, 7> japaneseGothics = {widetext::fromUtf8(described),
-                                                              L"MS PGothic",
-                                                              L"Meiryo UI",
-                                                              L"Yu Gothic UI",
-                                                              L"IPAPGothic",
-                                                              L"IPAexGothic",
-                                                              L"Noto Sans CJK JP"};
-  for (const std::wstring& face : japaneseGothics) {
+std::wstring formFace(const form::Form& description) {
+  const std::wstring described = widetext::fromUtf8(description.fontName);
+  if (fontInstalled(described)) return described;
+  for (std::string_view fallback : description.fontFallbacks) {
+    std::wstring face = widetext::fromUtf8(fallback);
     if (fontInstalled(face)) return face;
   }
-  return japaneseGothics.front();  // the font mapper picks a Shift-JIS face
+  return described;  // the font mapper picks a Shift-JIS face
 }
 
 }  // namespace
@@ -43,6 +38,5 @@ std::wstring formFace(std::string_view described) {
 HFONT createFormFont(const form::Form& description, int dpi) {
   return CreateFontW(-scaleToDpi(description.fontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                      FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                     DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                     formFace(description.fontName).c_str());
+                     DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, formFace(description).c_str());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The form's font: the described face where Windows has it, else the first installed
-// of the proportional Japanese UI fonts that Windows or Wine (through fontconfig)
-// offers, at the described height scaled to the window's DPI.
+// of the description's fallbacks (Wine finds them through fontconfig), at the
+// described height scaled to the window's DPI.
 
 #include <windows.h>
 

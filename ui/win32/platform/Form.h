@@ -53,10 +53,12 @@ class Form {
   void restoreFocus() { navigation_.restoreFocus(); }
 
  protected:
+  // The control of that name, built as the described kind (C::kKind); throws
+  // std::logic_error when the description names another kind there.
   template <typename C>
   C* add(std::string_view name) {
     auto control = std::make_unique<C>(handle_, controlId(description_, name),
-                                       form::control(description_, name));
+                                       form::control(description_, name, C::kKind));
     C* created = control.get();
     controls_.push_back(std::move(control));
     return created;

@@ -11,6 +11,7 @@
 class PushButton : public Control {
  public:
   PushButton(HWND parent, int id, const form::Control& described);
+  static constexpr form::Kind kKind = form::Kind::Button;
 
   [[nodiscard]] HWND tabStop() const override { return handle(); }
   [[nodiscard]] HWND tooltip() const { return tooltip_; }

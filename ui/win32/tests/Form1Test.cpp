@@ -369,6 +369,18 @@ class UnreadableForm : public Form {
   }
 };
 
+// A window that builds a label where its description has the salary box.
+class MisbuiltForm : public Form {
+ public:
+  explicit MisbuiltForm(Application* owner) : Form(owner, form::kForm1) {
+    add<Label>("Edit_Kyuuyo");
+  }
+};
+
+TEST(Startup, AControlBuiltAsAnotherKindThanDescribedIsRefused) {
+  EXPECT_THROW(MisbuiltForm{&app()}, std::logic_error);
+}
+
 BOOL CALLBACK countVisible(HWND window, LPARAM count) {
   if (IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
   return TRUE;

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     Application application;
-    application.setTitle("Quilmark");
+    application.setTitle(form::kApplicationTitle);
     theApplication = &application;
     result = RUN_ALL_TESTS();
   }
