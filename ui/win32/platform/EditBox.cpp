@@ -54,14 +54,22 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_CHAR:
     case WM_IME_CHAR:
       return typed(window, message, wParam, lParam);
+    // The EDIT control composes in place, and deletes the selection as composing
+    // starts: a commit the box then refuses would have lost it. The system's
+    // composition window shows what is being composed instead, and the selection
+    // stays until the result replaces it.
+    case WM_IME_SETCONTEXT:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+      return DefWindowProcW(window, message, wParam, lParam);
     case WM_IME_COMPOSITION:
       if ((lParam & GCS_RESULTSTR) && commitInputMethodResult(window)) {
         // The result is in; let the input method show what it composes next.
         const LPARAM rest =
             lParam & ~(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE);
-        return rest ? DefSubclassProc(window, message, wParam, rest) : 0;
+        return rest ? DefWindowProcW(window, message, wParam, rest) : 0;
       }
-      break;
+      return DefWindowProcW(window, message, wParam, lParam);
     case WM_PASTE:
       pasteClipboard();
       return 0;
@@ -105,7 +113,11 @@ LRESULT EditBox::typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   // Backspace and the editing shortcuts (Ctrl+A, C, V, X, Z) arrive as control
   // characters; the box handles them, a paste coming back as WM_PASTE.
   if (c == 0x7F) return 0;  // Ctrl+Backspace: the old EDIT would insert it as a glyph
-  if (c == 0x01) {          // Ctrl+A selects all, which not every EDIT does itself
+  if (c == 0x16) {          // Ctrl+V: the EDIT skips WM_PASTE in a read-only box
+    pasteClipboard();
+    return 0;
+  }
+  if (c == 0x01) {  // Ctrl+A selects all, which not every EDIT does itself
     SendMessageW(window, EM_SETSEL, 0, -1);
     return 0;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "FaultWatch.h"
 #include "platform/WideText.h"
@@ -55,6 +56,38 @@ ShownForm::ShownForm() {
 ShownForm::~ShownForm() { pump(); }
 
 std::wstring textOf(HWND window) { return widetext::windowText(window); }
+
+boxmodel::State boxState(HWND box) {
+  const std::wstring wide = textOf(box);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto points = [&](DWORD units) { return widetext::toU32(wide.substr(0, units)).size(); };
+  boxmodel::State state;
+  state.text = widetext::toU32(wide);
+  state.selStart = points(start);
+  state.selEnd = points(end);
+  state.cursor = state.selEnd;
+  POINT caret{};
+  if (start != end && GetFocus() == box && GetCaretPos(&caret)) {
+    const auto at = static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, start, 0)));
+    if (std::abs(at - caret.x) <= 1) state.cursor = state.selStart;
+  }
+  return state;
+}
+
+void setClipboard(std::u32string_view text) {
+  const std::wstring wide = widetext::fromU32(text);
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+  auto* data = static_cast<wchar_t*>(GlobalLock(memory));
+  wide.copy(data, wide.size());
+  data[wide.size()] = L'\0';
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
 std::string utf8(const std::wstring& text) { return widetext::toUtf8(text); }
 
 DialogWatcher::DialogWatcher(Answer answer, HWND watched, std::function<std::wstring()> probe)
