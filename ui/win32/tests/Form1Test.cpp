@@ -1,6 +1,6 @@
-// The Windows window's own behaviour: what the shared cases cannot say in keys and
-// texts (frame, scroll bars, tooltip, dialogs, events, byte limits of pastes and
-// input-method characters, the application window).
+// The Windows window's own behaviour: what the shared cases and the input-path table
+// cannot say in keys and texts (frame, scroll bars, tooltip, dialogs, events, the
+// input method's characters and the bytes its result raises, the application window).
 
 #include <windows.h>
 // windows.h first
@@ -8,10 +8,8 @@
 #include <gtest/gtest.h>
 #include <imm.h>
 
-#include <functional>
 #include <stdexcept>
 
-#include "ByteLimit.h"
 #include "Cp932.h"
 #include "FormDescription.h"
 #include "WindowTest.h"
@@ -26,18 +24,6 @@ std::pair<DWORD, DWORD> selection(HWND edit) {
   DWORD end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {start, end};
-}
-
-void setClipboard(const std::wstring& text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  auto* data = static_cast<wchar_t*>(GlobalLock(memory));
-  text.copy(data, text.size());
-  data[text.size()] = L'\0';
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
 }
 
 TEST(Form1, OpensAtItsDesignedBoundsWithZerosNashiAndTheResultSelected) {
@@ -180,50 +166,6 @@ TEST(Form1, KeyDownCarriesTheVirtualKeyAndEachCharacterOneEventPerByteBeforeTheB
   const std::vector<std::string> expected{"down 46", "press 130 before ''", "press 160 before ''",
                                           "down 13", "press 13 before 'あ'"};
   EXPECT_EQ(events, expected);
-}
-
-TEST(Form1, APasteTakesWhatFitsAndKeepsTheTextAroundIt) {
-  ShownForm shown;
-  TForm1& form = shown.form;
-  HWND box = form.Edit_Kyuuyo->handle();
-  SetWindowTextW(box, L"1234");
-  SetFocus(box);
-  SendMessageW(box, EM_SETSEL, 2, 2);
-  setClipboard(L"5678\t9");
-  SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12567834") << "the tab ends the insertion";
-  SendMessageW(box, EM_SETSEL, 2, 6);
-  setClipboard(L"9999999");
-  SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12999934") << "in place of a selection, what is left";
-  SendMessageW(box, EM_SETSEL, 0, -1);
-  setClipboard(L"税額1234");
-  SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"税額1234") << "two double-byte characters count four";
-  setClipboard(L"1");
-  SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"税額1234") << "full: nothing goes in";
-}
-
-// Wine's EDIT pastes Shift+Insert itself, past WM_PASTE; the context menu's Paste
-// sends WM_PASTE. Each way is cut the same, at the caret.
-TEST(Form1, CtrlVShiftInsertAndWmPastePasteTheSameAtTheCaret) {
-  const std::vector<std::pair<const char*, std::function<void(HWND)>>> ways{
-      {"Ctrl+V", [](HWND) { typeText(U"\x16"); }},
-      {"Shift+Insert", [](HWND) { pressKey(VK_INSERT, true); }},
-      {"WM_PASTE", [](HWND box) { SendMessageW(box, WM_PASTE, 0, 0); }}};
-  for (const auto& [way, paste] : ways) {
-    SCOPED_TRACE(way);
-    ShownForm shown;
-    HWND box = shown.form.Edit_Kyuuyo->handle();
-    SetWindowTextW(box, L"1234567");
-    SetFocus(box);
-    pressKey(VK_HOME);
-    setClipboard(L"xy");
-    paste(box);
-    EXPECT_EQ(text(shown.form.Edit_Kyuuyo), L"x1234567") << "8 bytes: only the x fits";
-    EXPECT_EQ(selection(box), std::make_pair(DWORD{1}, DWORD{1}));
-  }
 }
 
 TEST(Form1, InputMethodCharactersCountTheirBytesAndResetTheResult) {
