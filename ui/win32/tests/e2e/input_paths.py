@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""The shared input-path table (ui/core/testing/InputPaths.h) end to end under Wine:
+bransoli.exe started afresh for each row, driven with real X events from xdotool (keys,
+the clipboard through xclip, a right click and a click on the menu's Paste), and read
+back from outside with box_probe.exe.
+
+Rows left out, each for its reason: the primary selection and drops from another
+program (Linux's; the table marks them), insertion at the caret by assistive
+technology (Windows' accessibility sets a box's whole value), and an input method's
+commit (this X session runs none for Wine; the window tests commit through the input
+context).
+
+  input_paths.py <wine-run.sh> <bransoli.exe> <box_probe.exe> <input_paths_json.exe>
+                 <artifacts> <locale>
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+wine_run, exe, box_probe, rows_exe, artifacts, locale = sys.argv[1:7]
+if not os.environ.get("DISPLAY"):
+    print("no X display: run under scripts/with-desktop.sh", file=sys.stderr)
+    sys.exit(77)
+os.environ["LANG"] = os.environ["LC_ALL"] = locale
+os.makedirs(artifacts, exist_ok=True)
+
+SKIPPED = {"accessible-insert": "Windows' accessibility sets a box's whole value",
+           "commit": "no input method runs for Wine in this session"}
+
+
+def run(*command, check=True):
+    return subprocess.run(command, check=check, capture_output=True, text=True).stdout
+
+
+def probe(*what):
+    values = {}
+    for line in run(wine_run, box_probe, *what).splitlines():
+        name, _, value = line.partition("=")
+        values[name] = value
+    return values
+
+
+def xdotool(*args):
+    run("xdotool", *args)
+    time.sleep(0.3)
+
+
+def key(*names):
+    xdotool("key", "--delay", "80", *names)
+
+
+def type_text(text):
+    xdotool("type", "--delay", "80", "--", text)
+
+
+def set_clipboard(text):
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True, check=True)
+    time.sleep(0.2)
+
+
+def right_click(box):
+    x, y, w, h = map(int, probe("box", box)["screen"].split(","))
+    xdotool("mousemove", str(x + w - 8), str(y + h // 2), "click", "3")
+    menu = probe("menu")
+    if "paste" not in menu:
+        raise AssertionError("a right click opened no menu")
+    return menu
+
+
+def step(box, action, text):
+    if action == "type":
+        type_text(text)
+    elif action == "ctrl-v":
+        set_clipboard(text)
+        key("ctrl+v")
+    elif action == "shift-insert":
+        set_clipboard(text)
+        key("shift+Insert")
+    elif action == "menu-paste-click":
+        set_clipboard(text)
+        x, y = right_click(box)["paste"].split(",")
+        xdotool("mousemove", x, y)
+        xdotool("click", "1")
+    elif action == "menu-paste-key":
+        set_clipboard(text)
+        right_click(box)
+        key("p")
+    elif action == "menu-escape":
+        right_click(box)
+        key("Escape")
+    elif action == "undo":
+        key("ctrl+z")
+    elif action == "tab-out-and-back":
+        key("Tab")
+        key("shift+Tab")
+    else:
+        raise AssertionError(f"no way to {action} on Windows")
+
+
+def start():
+    program = subprocess.Popen([wine_run, exe])
+    window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
+                 "--name", "^Bransoli$").split()[0]
+    for _ in range(100):
+        if run("xdotool", "getactivewindow", check=False).strip() == window:
+            break
+        time.sleep(0.1)
+    # Keys go where Wine has put the focus: the result box, once it is there.
+    for _ in range(20):
+        if probe("box", "Edit_Zeigaku").get("focused") == "1":
+            break
+        time.sleep(0.2)
+    return program, window
+
+
+def stop(program, window):
+    run("wmctrl", "-i", "-c", window)
+    status = program.wait(timeout=20)
+    if status != 0:
+        raise AssertionError(f"the program ended with exit code {status}")
+
+
+def check(row):
+    program, window = start()
+    try:
+        box = row["box"]
+        key("Tab")
+        type_text(row["salary"])
+        if box == "Edit_FuyouCnt":
+            key("Tab")
+            type_text(row["before"])
+        key("Return", *(["shift+Tab"] if box == "Edit_Zeigaku" else []))
+        key("Home", *["Right"] * row["caret"], *["shift+Right"] * row["selected"])
+        before = probe("box", box)
+        tax = before["result"]
+        if before["text"] != row["before"] or before["focused"] != "1" or tax == "0":
+            return [f"set-up: {before}"]
+        for s in row["steps"]:
+            step(box, s["action"], s["text"])
+        after = probe("box", box)
+        result = after["result"]
+        wanted = {"text": row["after"], "caret": str(row["caret_after"]),
+                  "selection": ",".join(map(str, row["selection_after"]))}
+        faults = [f"{name}: {after.get(name)!r}, expected {value!r}"
+                  for name, value in wanted.items() if after.get(name) != value]
+        if box != "Edit_Zeigaku" and (result == "0") != row["resets"]:
+            faults.append(f"result box {result!r}: {'a' if row['resets'] else 'no'} reset expected")
+        if faults:
+            run("import", "-window", "root",
+                os.path.join(artifacts, f"win32-input-{row['name']}.png"), check=False)
+        return faults
+    finally:
+        stop(program, window)
+
+
+rows = [json.loads(line) for line in run(wine_run, rows_exe).splitlines() if line.strip()]
+failed = ran = 0
+for row in rows:
+    actions = {s["action"] for s in row["steps"]}
+    reasons = [SKIPPED[a] for a in actions if a in SKIPPED]
+    if row["linux_only"] or reasons:
+        print(f"skip {row['name']}: {'Linux only' if row['linux_only'] else reasons[0]}")
+        continue
+    ran += 1
+    faults = check(row)
+    print(f"{'FAIL' if faults else 'ok  '} {row['name']}")
+    for fault in faults:
+        print(f"     {fault}")
+    failed += bool(faults)
+print(f"{ran} rows under Wine ({locale}), {failed} failed")
+sys.exit(1 if failed else 0)
