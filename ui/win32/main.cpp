@@ -10,8 +10,11 @@
 #include "platform/Application.h"
 #include "platform/SystemLibrary.h"
 
+// Before every other constructor: the stack protector's set-up, itself one, loads
+// the system's crypto provider for its canary.
+__attribute__((constructor(101))) static void limitDllSearchFirst() { limitDllSearchToSystem32(); }
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  limitDllSearchToSystem32();
   const accessibility::ComApartment com;
   return runStartUp([] {
     Application application;

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-// Call first thing in the entry function, before anything loads a DLL.
+// Call before anything loads a DLL: from a constructor that runs before all others.
 void limitDllSearchToSystem32();
 
 // The function of that name in a System32 DLL, loaded on first use and kept for the
