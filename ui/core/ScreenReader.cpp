@@ -1,7 +1,5 @@
 #include "ScreenReader.h"
 
-#include <algorithm>
-
 namespace screenreader {
 
 std::string_view name(const form::Form& form, const form::Control& control) {
@@ -11,18 +9,8 @@ std::string_view name(const form::Form& form, const form::Control& control) {
 
 std::string_view description(const form::Form& form, const form::Control& control) {
   if (!control.hint.empty()) return control.hint;
-  if (control.kind != form::Kind::Edit) return {};
-  // The nearest label right of the box whose top lies within the box's height.
-  const form::Control* unit = nullptr;
-  for (const form::Control& label : form.controls) {
-    const form::Bounds& b = label.bounds;
-    if (label.kind != form::Kind::Label || b.left < control.bounds.right() ||
-        b.top < control.bounds.top || b.top >= control.bounds.bottom()) {
-      continue;
-    }
-    if (!unit || b.left < unit->bounds.left) unit = &label;
-  }
-  return unit ? unit->text : std::string_view{};
+  if (control.describedBy.empty()) return {};
+  return form::control(form, control.describedBy).text;
 }
 
 ResultAnnouncer::ResultAnnouncer(const form::Form& form)

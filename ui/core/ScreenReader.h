@@ -15,8 +15,8 @@ namespace screenreader {
 // The control's name: the text of the label it is labelled by; empty for none.
 [[nodiscard]] std::string_view name(const form::Form& form, const form::Control& control);
 
-// The control's description: the unit label that stands right of a box on its line
-// (円, 人), or a button's hint; empty for none.
+// The control's description: a button's hint, or the text of the label it is
+// described by (an input box's unit, 円 or 人); empty for none.
 [[nodiscard]] std::string_view description(const form::Form& form, const form::Control& control);
 
 // Which writes of the result box are spoken, and in which words: each the Calculate
