@@ -5,7 +5,8 @@
 #  - Enter after 300000 / なし / 0 raises a live-region change on the result box,
 #    which then reads 税額 13070;
 #  - typing that clears the result raises none;
-#  - after the failure message (salary -5) the same with 0.
+#  - after the failure message (salary -5) the same with 0;
+#  - the button announces the tax as Enter does.
 # Prints the accessibility tree and the event log of one calculation. The program
 # runs with Wine's exception log: an access violation that Wine swallows fails it.
 #   accessibility.sh <wine-run.sh> <bransoli.exe> <probe.exe> <msaa_probe.exe> <artifacts> <locale>
@@ -109,6 +110,18 @@ echo "--- event log of the failure ($locale)"
 cat "$log"
 expect_eq "announcement after the failure" "$(live_regions "$log")" \
   "event=liveregion|control=Edit_Zeigaku|name=税額|value=0"
+
+# The button calculates and announces the same, wherever the focus then is.
+log=$artifacts/$tag-button.log
+keys ctrl+a
+typed 300000
+keys Tab Tab Tab
+capture "$log"
+keys space
+end_capture
+expect_eq "focus on the button" "$("$wine_run" "$probe" window | sed -n 's/^focus=//p')" "Button2"
+expect_eq "announcement after the button" "$(live_regions "$log")" \
+  "event=liveregion|control=Edit_Zeigaku|name=税額|value=13070"
 
 wmctrl -i -c "$window"
 expect_clean_exit "$pid" "close"
