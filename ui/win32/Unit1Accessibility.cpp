@@ -3,16 +3,17 @@
 // button's hint as descriptions, and each new tax, spoken wherever the focus is
 // (the result box never takes the focus for it).
 
+#include <initializer_list>
+
 #include "ScreenReader.h"
 #include "Unit1.h"
 #include "platform/Accessibility.h"
 #include "platform/WideText.h"
 
 void TForm1::addScreenReaderSupport() {
-  for (const Control* control :
-       {static_cast<Control*>(Edit_Zeigaku), static_cast<Control*>(Edit_Kyuuyo),
-        static_cast<Control*>(Edit_FuyouCnt), static_cast<Control*>(RadioGroup1),
-        static_cast<Control*>(Button2)}) {
+  const std::initializer_list<const Control*> described{Edit_Zeigaku, Edit_Kyuuyo, Edit_FuyouCnt,
+                                                        RadioGroup1, Button2};
+  for (const Control* control : described) {
     accessibility::describe(
         control->handle(),
         widetext::fromUtf8(screenreader::name(form::kForm1, control->described())),
