@@ -4,6 +4,7 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Cp932.h"
 #include "HandlerGuard.h"
@@ -55,21 +56,23 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_IME_CHAR:
       return typed(window, message, wParam, lParam);
     // The EDIT control composes in place, and deletes the selection as composing
-    // starts: a commit the box then refuses would have lost it. The system's
-    // composition window shows what is being composed instead, and the selection
-    // stays until the result replaces it.
-    case WM_IME_SETCONTEXT:
+    // starts: a commit the box then refuses entirely puts the selection back.
     case WM_IME_STARTCOMPOSITION:
-    case WM_IME_ENDCOMPOSITION:
-      return DefWindowProcW(window, message, wParam, lParam);
+      beforeComposition_ = selection(window);
+      break;
     case WM_IME_COMPOSITION:
-      if ((lParam & GCS_RESULTSTR) && commitInputMethodResult(window)) {
-        // The result is in; let the input method show what it composes next.
-        const LPARAM rest =
-            lParam & ~(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE);
-        return rest ? DefWindowProcW(window, message, wParam, rest) : 0;
+      if (lParam & GCS_RESULTSTR) {
+        if (const std::optional<bool> taken = commitInputMethodResult(window)) {
+          // The result is in; let the input method show what it composes next.
+          const LPARAM rest = lParam & ~(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE |
+                                         GCS_RESULTREADCLAUSE);
+          const LRESULT result = rest ? DefSubclassProc(window, message, wParam, rest) : 0;
+          if (!*taken) restoreSelection(window, beforeComposition_);
+          beforeComposition_ = {};
+          return result;
+        }
       }
-      return DefWindowProcW(window, message, wParam, lParam);
+      break;
     case WM_PASTE:
       pasteClipboard();
       return 0;
@@ -137,7 +140,7 @@ bool EditBox::raiseCharacters(std::u32string_view characters) {
   });
 }
 
-void EditBox::insert(input::Way way, std::u32string_view inserted) {
+bool EditBox::insert(input::Way way, std::u32string_view inserted) {
   const std::wstring wide = widetext::windowText(handle());
   DWORD start = 0;
   DWORD end = 0;
@@ -153,9 +156,10 @@ void EditBox::insert(input::Way way, std::u32string_view inserted) {
                     .readOnly = readOnly_},
                    inserted);
   if (admission.alert && alert) alert();
-  if (admission.taken.empty()) return;
+  if (admission.taken.empty()) return false;
   const std::wstring replacement = widetext::fromU32(admission.taken);
   SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
+  return true;
 }
 
 void EditBox::pasteClipboard() {
@@ -171,9 +175,40 @@ void EditBox::pasteClipboard() {
   insert(input::Way::Pasted, widetext::toU32(pasted));
 }
 
-bool EditBox::commitInputMethodResult(HWND window) {
+EditBox::Selection EditBox::selection(HWND window) {
+  Selection now{widetext::windowText(window)};
+  SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&now.start),
+               reinterpret_cast<LPARAM>(&now.end));
+  // EM_GETSEL gives the ends in order; the caret is where the system caret stands.
+  POINT caret{};
+  if (now.start != now.end && GetFocus() == window && GetCaretPos(&caret)) {
+    const auto at = static_cast<short>(LOWORD(SendMessageW(window, EM_POSFROMCHAR, now.start, 0)));
+    now.caretAtStart = std::abs(at - caret.x) <= 1;
+  }
+  return now;
+}
+
+// Only when the box holds the text as it was less the selected part, so nothing
+// typed since is undone.
+void EditBox::restoreSelection(HWND window, const Selection& before) {
+  if (before.start >= before.end || before.end > before.text.size()) return;
+  std::wstring without = before.text;
+  without.erase(before.start, before.end - before.start);
+  if (widetext::windowText(window) != without) return;
+  const std::wstring removed = before.text.substr(before.start, before.end - before.start);
+  SendMessageW(window, EM_SETSEL, before.start, before.start);
+  SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(removed.c_str()));
+  // The first end is the anchor, the second the caret.
+  if (before.caretAtStart) {
+    SendMessageW(window, EM_SETSEL, before.end, before.start);
+  } else {
+    SendMessageW(window, EM_SETSEL, before.start, before.end);
+  }
+}
+
+std::optional<bool> EditBox::commitInputMethodResult(HWND window) {
   HIMC context = ImmGetContext(window);
-  if (!context) return false;
+  if (!context) return std::nullopt;
   const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
   std::wstring result(bytes > 0 ? static_cast<std::size_t>(bytes) / sizeof(wchar_t) : 0, L'\0');
   if (!result.empty()) {
@@ -183,6 +218,5 @@ bool EditBox::commitInputMethodResult(HWND window) {
   ImmReleaseContext(window, context);
   const std::u32string committed = widetext::toU32(result);
   if (committed.empty()) return true;
-  if (raiseCharacters(committed)) insert(input::Way::Committed, committed);
-  return true;
+  return raiseCharacters(committed) && insert(input::Way::Committed, committed);
 }

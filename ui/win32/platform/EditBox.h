@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Control.h"
@@ -46,13 +47,25 @@ class EditBox : public Control {
  private:
   LRESULT typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool raiseCharacters(std::u32string_view characters);  // false when a handler failed
-  // An insertion by one of the ways text gets in, cut by the rules every box follows.
-  void insert(input::Way way, std::u32string_view inserted);
+  // An insertion by one of the ways text gets in, cut by the rules every box follows;
+  // true when any of it went in.
+  bool insert(input::Way way, std::u32string_view inserted);
   void pasteClipboard();
-  bool commitInputMethodResult(HWND window);
+  // Whether the input method's result went in; none when there is no input context.
+  std::optional<bool> commitInputMethodResult(HWND window);
+
+  struct Selection {
+    std::wstring text;
+    DWORD start = 0;
+    DWORD end = 0;
+    bool caretAtStart = false;
+  };
+  static Selection selection(HWND window);
+  static void restoreSelection(HWND window, const Selection& before);
 
   int maxBytes_;
   bool readOnly_;
   bool clicking_ = false;
   wchar_t highSurrogate_ = 0;
+  Selection beforeComposition_;
 };

@@ -7,8 +7,8 @@ back from outside with box_probe.exe.
 Rows left out, each for its reason: the primary selection and drops from another
 program (Linux's; the table marks them), insertion at the caret by assistive
 technology (Windows' accessibility sets a box's whole value), and an input method's
-commit (this X session runs none for Wine; the window tests commit through the input
-context).
+commit of the table's words (the window tests commit them through the input context;
+win32_input_method types through fcitx5 with Mozc).
 
   input_paths.py <wine-run.sh> <bransoli.exe> <box_probe.exe> <input_paths_json.exe>
                  <artifacts> <locale>
@@ -28,7 +28,7 @@ os.environ["LANG"] = os.environ["LC_ALL"] = locale
 os.makedirs(artifacts, exist_ok=True)
 
 SKIPPED = {"accessible-insert": "Windows' accessibility sets a box's whole value",
-           "commit": "no input method runs for Wine in this session"}
+           "commit": "committed in the window tests; win32_input_method types through Mozc"}
 
 
 def run(*command, check=True):
@@ -57,7 +57,10 @@ def type_text(text):
 
 
 def set_clipboard(text):
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True, check=True)
+    # xclip stays behind to serve the selection: not on the test's output, which it
+    # would hold open.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.2)
 
 
@@ -104,8 +107,10 @@ def start():
     program = subprocess.Popen([wine_run, exe])
     window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
                  "--name", "^Bransoli$").split()[0]
+    # Active for the window manager, then holding the X input focus, which follows.
     for _ in range(100):
-        if run("xdotool", "getactivewindow", check=False).strip() == window:
+        if run("xdotool", "getactivewindow", check=False).strip() == window and \
+                run("xdotool", "getwindowfocus", check=False).strip() == window:
             break
         time.sleep(0.1)
     # Keys go where Wine has put the focus: the result box, once it is there.

@@ -39,9 +39,11 @@ trap 'kill "$pid" 2>/dev/null || true; WINEPREFIX=$BRANSOLI_WINEPREFIX /usr/lib/
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Bransoli"
 echo "start to window ($locale): $(( ($(date +%s%N) - start) / 1000000 )) ms"
-# Keys go to the active window: wait until the window manager has made it so.
+# Keys go to the window with the X input focus: wait until the window manager has
+# made it the active one and the focus has followed.
 for _ in $(seq 100); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
   sleep 0.1
 done
 if [ "$(xdotool getactivewindow 2>/dev/null)" != "$window" ]; then
