@@ -23,7 +23,7 @@ build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
                 qt6-base-dev libgl-dev libfontconfig-dev fonts-ipafont-gothic clang-format)
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                desktop-file-utils appstream dpkg-dev dbus at-spi2-core python3-pyatspi
-               clang "libclang-rt-${clang_version}-dev" locales python3 procps
+               clang "libclang-rt-${clang_version}-dev" locales python3 procps git
                orca speech-dispatcher speech-dispatcher-espeak-ng
                fcitx5 fcitx5-mozc fcitx5-frontend-qt6
                lintian devscripts mmdebstrap groff-base man-db sway wtype wl-clipboard qt6-wayland)

@@ -58,6 +58,10 @@ mkdir -p "$root/src/bransoli"
 find "$root/src/bransoli" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
 git ls-files -z --cached --others --exclude-standard |
   xargs -0 tar -cf - --no-recursion --ignore-failed-read -- | tar -C "$root/src/bransoli" -xf -
+# A checkout of its own, with the same files known to git (the style test lists them).
+rm -rf "$root/src/bransoli/.git"
+git -C "$root/src/bransoli" init -q
+git -C "$root/src/bransoli" add -A
 phase "source copied"
 
 status=0
