@@ -4,6 +4,7 @@
 #   bash scripts/dev.sh test             install what is missing, build, run every test
 #   bash scripts/dev.sh test linux       the same for the Linux trees only (build, build-asan)
 #   bash scripts/dev.sh windows-packages build the Windows zip and MSI into build-win/
+#   bash scripts/dev.sh packages linux   only install what 'test linux' needs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -138,13 +139,17 @@ case "${1:-}" in
     sanitizer_tests
     [ "$trees" = linux ] || fuzz_tests
     ;;
+  packages)
+    [ "${2:-}" = linux ] || { echo "usage: bash scripts/dev.sh packages linux" >&2; exit 2; }
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    ;;
   windows-packages)
     install_missing "${build_packages[@]}" "${windows_packages[@]}"
     build_windows
     ls -l build-win/bransoli-*-win64.zip build-win/bransoli-*-x64.msi
     ;;
   *)
-    echo "usage: bash scripts/dev.sh run|test [all|linux]|windows-packages" >&2
+    echo "usage: bash scripts/dev.sh run|test [all|linux]|windows-packages|packages linux" >&2
     exit 2
     ;;
 esac

@@ -64,9 +64,14 @@ git -C "$root/src/bransoli" init -q
 git -C "$root/src/bransoli" add -A
 phase "source copied"
 
+# The command in a process group of its own, so that being stopped stops all of it
+# before the mounts go.
 status=0
-chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+setsid chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   HOME=/root TERM="${TERM:-dumb}" ${LANG:+LANG="$LANG"} ${CI:+CI="$CI"} \
-  sh -c 'cd /src/bransoli && exec "$@"' sh "$@" </dev/null || status=$?
+  sh -c 'cd /src/bransoli && exec "$@"' sh "$@" </dev/null &
+command=$!
+trap 'kill -TERM -- "-$command" 2>/dev/null; wait "$command"; exit 143' TERM INT HUP
+wait "$command" || status=$?
 phase "command ended with code $status"
 exit "$status"
