@@ -11,9 +11,13 @@ suite=$1
 folder=$(realpath -m "$2")
 shift 2
 [ "$(id -u)" -eq 0 ] || { echo "in-debian-root.sh: needs root" >&2; exit 1; }
-# Every mount below goes away with this private mount namespace, whatever happens.
+# Every mount below goes away with this private mount namespace, and every process
+# started in the root with this process namespace, whatever happens; the root sees
+# its own processes only, as a machine of its own would (the screen reader test looks
+# for another screen reader of the same user).
 [ -n "${IN_DEBIAN_ROOT_PRIVATE_MOUNTS:-}" ] ||
-  exec env IN_DEBIAN_ROOT_PRIVATE_MOUNTS=1 unshare --mount --propagation private "$0" "$suite" "$folder" "$@"
+  exec env IN_DEBIAN_ROOT_PRIVATE_MOUNTS=1 unshare --mount --propagation private \
+    --pid --fork --kill-child=TERM "$0" "$suite" "$folder" "$@"
 cd "$(dirname "$0")/.."
 root=$folder/root
 SECONDS=0

@@ -20,8 +20,8 @@ fi
 # Debian 13's hardening-check adds branch protection: AArch64's BTI and PAC
 # (-mbranch-protection), which an x86-64 program cannot have; the release's own
 # programs fail it there too (/usr/bin/ls does).
-if [ "$(dpkg --print-architecture)" != arm64 ] &&
-   hardening-check /usr/bin/ls | grep -q 'Branch Protection: no'; then
+own=$(hardening-check /usr/bin/ls || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q 'Branch Protection: no' <<<"$own"; then
   echo "Branch Protection: not checked, an AArch64 feature that /usr/bin/ls lacks here too"
   options+=(--nobranchprotection)
 fi

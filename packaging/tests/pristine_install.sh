@@ -110,11 +110,13 @@ pid=
 [ ! -s "$work/stderr" ] || { echo "standard error:"; cat "$work/stderr"; }
 
 in_root apt-get purge -y -qq --autoremove bransoli >/dev/null || fail "apt-get purge"
-# apt keeps what an installed package recommends, and a package of the base system
-# may recommend one that ours brought in as a dependency (Debian 13's libc6 recommends
-# libidn2-0). Those stay, with what they depend on; they are the ones apt would
-# remove if recommendations did not count. Anything else left is ours.
-in_root apt-get -s -o APT::AutoRemove::RecommendsImportant=false autoremove |
+# apt keeps what an installed package recommends or suggests, and a package of the
+# base system may name one that ours brought in as a dependency (Debian 13's libc6
+# recommends libidn2-0, its libudev1 suggests it). Those stay, with what they depend
+# on; they are the ones apt would remove if recommendations and suggestions did not
+# count. Anything else left is ours.
+in_root apt-get -s -o APT::AutoRemove::RecommendsImportant=false \
+  -o APT::AutoRemove::SuggestsImportant=false autoremove |
   awk '/^Remv /{print $2}' | sort >"$work/recommended"
 comm -13 "$work/packages-before" <(installed) >"$work/packages-left"
 ours=$(comm -23 "$work/packages-left" "$work/recommended")
@@ -123,7 +125,7 @@ ours=$(comm -23 "$work/packages-left" "$work/recommended")
 kept=()
 if [ -s "$work/packages-left" ]; then
   mapfile -t kept <"$work/packages-left"
-  echo "kept, as the base system recommends them: ${kept[*]}"
+  echo "kept, as the base system recommends or suggests them: ${kept[*]}"
 fi
 snapshot >"$work/after"
 [ ${#kept[@]} -eq 0 ] || in_root dpkg -L "${kept[@]}" | sort -u >"$work/kept-files"
