@@ -67,12 +67,14 @@ in_root() {
   chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
     DEBIAN_FRONTEND=noninteractive "$@"
 }
-# Every path in the root but the mounts, apt's and dpkg's records, the logs and
-# ldconfig's cache of what it has seen.
+# Every path in the root but the mounts, apt's and dpkg's records, the logs,
+# ldconfig's cache of what it has seen and debconf's scratch folder (the base system's
+# dpkg-preconfigure makes it for any package with questions, and Debian 13's leaves
+# it behind, empty).
 snapshot() {
   in_root find / \( -path /proc -o -path /dev -o -path /tmp -o -path /var/cache/apt \
                     -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log \
-                    -o -path /var/cache/ldconfig \) -prune \
+                    -o -path /var/cache/ldconfig -o -path /var/cache/debconf/tmp.ci \) -prune \
                  -o -print | sort
 }
 installed() { in_root dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' | sed -n 's/^ii *//p' | sort; }
