@@ -57,15 +57,21 @@ chmod 1777 "$root/tmp/.X11-unix"
 bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
-# The source tree as git has it (tracked and new files), the root's build trees kept.
-mkdir -p "$root/src/bransoli"
-find "$root/src/bransoli" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+# The source tree as git has it (tracked and new files), written over the last copy
+# (a file that has not changed keeps its time, so nothing is rebuilt for it) and
+# without the files gone since; the root's build trees are kept.
+copy=$root/src/bransoli
+mkdir -p "$copy"
 git ls-files -z --cached --others --exclude-standard |
-  xargs -0 tar -cf - --no-recursion --ignore-failed-read -- | tar -C "$root/src/bransoli" -xf -
+  xargs -0 tar -cf - --no-recursion --ignore-failed-read -- | tar -C "$copy" -xf -
+comm -z -23 \
+  <(cd "$copy" && find . \( -path './build*' -o -path ./.git \) -prune -o ! -type d -printf '%P\0' | sort -z) \
+  <(git ls-files -z --cached --others --exclude-standard | sort -z) |
+  (cd "$copy" && xargs -0 -r rm -f --)
 # A checkout of its own, with the same files known to git (the style test lists them).
-rm -rf "$root/src/bransoli/.git"
-git -C "$root/src/bransoli" init -q
-git -C "$root/src/bransoli" add -A
+rm -rf "$copy/.git"
+git -C "$copy" init -q
+git -C "$copy" add -A
 phase "source copied"
 
 # The command in a process group of its own, so that being stopped stops all of it
