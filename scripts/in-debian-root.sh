@@ -24,6 +24,8 @@ SECONDS=0
 phase() { echo "in-debian-root.sh: $1: ${SECONDS} s"; SECONDS=0; }
 
 if [ ! -f "$root/.made" ] || [ -n "$(find "$root/.made" -mtime +6)" ]; then
+  command -v mmdebstrap >/dev/null ||
+    { echo "in-debian-root.sh: needs mmdebstrap (bash scripts/dev.sh packages linux installs it)" >&2; exit 1; }
   rm -rf --one-file-system "$root"
   mapfile -t sources < <(scripts/debian-sources.sh "$suite" "$folder/sources")
   echo "in-debian-root.sh: mmdebstrap --mode=root $suite from ${sources[*]}"
