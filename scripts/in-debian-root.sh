@@ -15,9 +15,21 @@ shift 2
 # started in the root with this process namespace, whatever happens; the root sees
 # its own processes only, as a machine of its own would (the screen reader test looks
 # for another screen reader of the same user).
-[ -n "${IN_DEBIAN_ROOT_PRIVATE_MOUNTS:-}" ] ||
-  exec env IN_DEBIAN_ROOT_PRIVATE_MOUNTS=1 unshare --mount --propagation private \
-    --pid --fork --kill-child=TERM "$0" "$suite" "$folder" "$@"
+if [ -z "${IN_DEBIAN_ROOT_PRIVATE_MOUNTS:-}" ]; then
+  IN_DEBIAN_ROOT_PRIVATE_MOUNTS=1 unshare --mount --propagation private --pid --fork \
+    --kill-child=TERM "$0" "$suite" "$folder" "$@" &
+  namespaces=$!
+  # unshare ignores TERM and INT while it waits: they go to this script inside it,
+  # which stops its command, takes the mounts down and ends.
+  trap 'pkill -TERM -P "$namespaces"' TERM INT HUP
+  while true; do
+    status=0
+    wait "$namespaces" || status=$?
+    kill -0 "$namespaces" 2>/dev/null || exit "$status"
+  done
+fi
+# Stopped before the command runs: the mounts still go (the EXIT trap below).
+trap 'exit 143' TERM INT HUP
 cd "$(dirname "$0")/.."
 root=$folder/root
 SECONDS=0
