@@ -5,8 +5,8 @@
 # type's, so its -O and -g are left out. Without dpkg-buildflags (another
 # distribution) nothing is added. The sanitizer and fuzz trees keep their own flags:
 # _FORTIFY_SOURCE gets in the way of their instrumentation. The Windows edition is
-# no Debian binary: its cross compiler does not take these flags (mingw-w64's g++ 12
-# fails on -fstack-clash-protection with an internal error).
+# no Debian binary and takes its own set, below (mingw-w64's g++ 12 fails on
+# -fstack-clash-protection with an internal error, so that one is left out).
 option(BRANSOLI_HARDEN "Release builds take Debian's hardening flags from dpkg-buildflags" ON)
 if(BRANSOLI_HARDEN AND NOT (BRANSOLI_SANITIZE OR BRANSOLI_FUZZ OR WIN32))
   find_program(DPKG_BUILDFLAGS dpkg-buildflags)
@@ -41,4 +41,16 @@ if(DPKG_BUILDFLAGS)
   add_compile_options("$<$<CONFIG:Release>:${cpp_flags};${cxx_flags}>")
   add_link_options("$<$<CONFIG:Release>:${ld_flags}>")
   message(STATUS "Release hardening: ${cpp_flags};${cxx_flags};${ld_flags}")
+endif()
+
+# The Windows edition: the strong stack protector and _FORTIFY_SOURCE (both backed by
+# mingw-w64's libssp, linked statically); ASLR with high entropy, relocations and
+# NX, which the linker sets by default, spelt out so they stay; no time stamp in the
+# PE header and no build path in the code, so the same source gives the same exe.
+if(WIN32 AND BRANSOLI_HARDEN AND NOT (BRANSOLI_SANITIZE OR BRANSOLI_FUZZ))
+  add_compile_options("$<$<CONFIG:Release>:-fstack-protector-strong;-D_FORTIFY_SOURCE=2>"
+                      -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  add_link_options("$<$<CONFIG:Release>:-fstack-protector-strong>"
+                   -Wl,--dynamicbase,--high-entropy-va,--nxcompat,--no-insert-timestamp)
+  message(STATUS "Windows hardening: stack protector, _FORTIFY_SOURCE, ASLR, NX, no time stamp")
 endif()

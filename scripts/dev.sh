@@ -29,8 +29,10 @@ test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                fcitx5 fcitx5-mozc fcitx5-frontend-qt6
                lintian devscripts mmdebstrap groff-base man-db sway wtype wl-clipboard qt6-wayland)
 # The Windows edition: cross compiler, GoogleTest's sources to build for it, Wine to
-# run it, wixl and zip to package it, and the locales its end-to-end test starts in.
-windows_packages=(g++-mingw-w64-x86-64 googletest python3 wine wine64 wixl zip unzip locales)
+# run it, wixl and zip to package it, the locales its end-to-end test starts in, and
+# the input method its end-to-end test types through (fcitx5 + Mozc on a private bus).
+windows_packages=(g++-mingw-w64-x86-64 googletest python3 wine wine64 wixl zip unzip locales
+                  fcitx5 fcitx5-mozc dbus)
 
 # took <what>: how long the step since the last one took, for the CI log.
 SECONDS=0

@@ -14,6 +14,15 @@ const Control& control(const Form& form, std::string_view name) {
   return *found;
 }
 
+const Control& control(const Form& form, std::string_view name, Kind kind) {
+  const Control& found = control(form, name);
+  if (found.kind != kind) {
+    throw std::logic_error("the form describes " + std::string(name) +
+                           " as another kind of control than the window builds there");
+  }
+  return found;
+}
+
 Bounds extent(const Form& form) {
   Bounds all;
   for (const Control& c : form.controls) {

@@ -6,6 +6,7 @@
 // sizes are client pixels at 96 dpi with the designed 12-pixel font.
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -26,11 +27,12 @@ struct Control {
   std::string_view name{};
   Kind kind = Kind::Label;
   Bounds bounds{};
-  std::string_view text{};        // a label's or button's caption, a box's first text
-  std::string_view labelledBy{};  // the label that names the control for a screen reader
-  int maxBytes = 0;               // edit box: code page 932 bytes the user may enter; 0: any
-  bool readOnly = false;          // edit box: shows text the user cannot change
-  bool faceColour = false;        // drawn in the window's face colour, as a display field
+  std::string_view text{};         // a label's or button's caption, a box's first text
+  std::string_view labelledBy{};   // the label that names the control for a screen reader
+  std::string_view describedBy{};  // the label that describes it further: an input's unit
+  int maxBytes = 0;                // edit box: code page 932 bytes the user may enter; 0: any
+  bool readOnly = false;           // edit box: shows text the user cannot change
+  bool faceColour = false;         // drawn in the window's face colour, as a display field
   std::span<const std::string_view> items{};  // radio group: its choices, left to right
   int columns = 1;                            // radio group: choices side by side
   int itemIndex = -1;                         // radio group: the choice selected at start
@@ -42,12 +44,22 @@ struct Form {
   std::string_view caption{};
   Bounds outer{};  // screen position and outer size, frame and caption bar included
   std::string_view fontName{};
+  // Installed faces tried in turn where fontName is not: proportional Japanese
+  // gothics of its metrics that hold every character of code page 932.
+  std::span<const std::string_view> fontFallbacks{};
   int fontHeight = 0;  // character height in pixels
   std::span<const Control> controls{};
   std::span<const std::string_view> tabOrder{};  // first to last; a panel is never a stop
 };
 
+// The application's name, the title of its messages.
 inline constexpr std::string_view kApplicationTitle = "Quilmark";
+
+// Windows' own Japanese UI faces first, then those of Linux distributions (and of
+// Wine, which finds them through fontconfig).
+inline constexpr std::array<std::string_view, 7> kJapaneseGothics{
+    "MS PGothic",  "Meiryo UI",        "Yu Gothic UI", "IPAPGothic",
+    "IPAexGothic", "Noto Sans CJK JP", "VL PGothic"};
 
 inline constexpr std::array<std::string_view, 2> kSpouseChoices{"なし", "あり"};
 
@@ -79,12 +91,14 @@ inline constexpr std::array<Control, 14> kForm1Controls{{
      .bounds = {184, 56, 121, 20},
      .text = "0",
      .labelledBy = "Label2",
+     .describedBy = "Label4",
      .maxBytes = 8},
     {.name = "Edit_FuyouCnt",
      .kind = Kind::Edit,
      .bounds = {184, 128, 121, 20},
      .text = "0",
      .labelledBy = "Label3",
+     .describedBy = "Label5",
      .maxBytes = 2},
     {.name = "Panel1", .kind = Kind::Panel, .bounds = {24, 160, 313, 2}},
     {.name = "RadioGroup1",
@@ -109,12 +123,51 @@ inline constexpr Form kForm1{.name = "Form1",
                              .caption = "Bransoli",
                              .outer = {200, 107, 369, 251},
                              .fontName = "ＭＳ Ｐゴシック",
+                             .fontFallbacks = kJapaneseGothics,
                              .fontHeight = 12,
                              .controls = kForm1Controls,
                              .tabOrder = kForm1TabOrder};
 
 // The control of that name; throws std::out_of_range for a name the form lacks.
 [[nodiscard]] const Control& control(const Form& form, std::string_view name);
+// The same, for a window that builds a control of that kind from it: throws
+// std::logic_error when the description names another kind there.
+[[nodiscard]] const Control& control(const Form& form, std::string_view name, Kind kind);
+
+// Whether the description holds together: unique names, every label reference names
+// a label, every tab stop names a control that is not a label, every control that
+// takes input is a tab stop. Checked when the program is compiled.
+[[nodiscard]] constexpr bool consistent(const Form& form) {
+  const auto find = [&form](std::string_view name) -> const Control* {
+    for (const Control& c : form.controls)
+      if (c.name == name) return &c;
+    return nullptr;
+  };
+  const auto isLabel = [&find](std::string_view name) {
+    const Control* c = find(name);
+    return c && c->kind == Kind::Label;
+  };
+  const auto inTabOrder = [&form](std::string_view name) {
+    for (std::string_view stop : form.tabOrder)
+      if (stop == name) return true;
+    return false;
+  };
+  for (std::size_t i = 0; i < form.controls.size(); ++i) {
+    const Control& c = form.controls[i];
+    for (std::size_t j = i + 1; j < form.controls.size(); ++j)
+      if (form.controls[j].name == c.name) return false;
+    if (!c.labelledBy.empty() && !isLabel(c.labelledBy)) return false;
+    if (!c.describedBy.empty() && !isLabel(c.describedBy)) return false;
+    if (c.kind != Kind::Label && !inTabOrder(c.name)) return false;
+  }
+  for (std::string_view stop : form.tabOrder) {
+    const Control* c = find(stop);
+    if (!c || c->kind == Kind::Label) return false;
+  }
+  return true;
+}
+
+static_assert(consistent(kForm1));
 
 // The right and bottom edges of the controls taken together.
 [[nodiscard]] Bounds extent(const Form& form);

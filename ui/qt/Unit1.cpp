@@ -1,8 +1,7 @@
 #include "Unit1.h"
 
-#include <QScopedValueRollback>
-
 #include "CalculateCommand.h"
+#include "platform/Announcer.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/EditBox.h"
@@ -31,12 +30,12 @@ void TForm1::Edit_FuyouCntKeyDown(QObject* /*Sender*/, quint16& Key,
 }
 
 void TForm1::Edit_KyuuyoKeyPress(QObject* /*Sender*/, char& Key) {
-  const QScopedValueRollback resetting(resettingResult_, true);
+  const auto silence = resultAnnouncer_.characterRule();
   inputKeyPress(*this, Key);
 }
 
 void TForm1::Edit_FuyouCntKeyPress(QObject* /*Sender*/, char& Key) {
-  const QScopedValueRollback resetting(resettingResult_, true);
+  const auto silence = resultAnnouncer_.characterRule();
   inputKeyPress(*this, Key);
 }
 
@@ -56,9 +55,9 @@ std::string TForm1::text(CalcBox which) const { return toSjis(box(which)->text()
 
 void TForm1::setText(CalcBox which, std::string_view sjis) {
   box(which)->setText(fromSjis(sjis));
-  // Only the command writes a result outside the character rule: a new tax, or the
-  // 0 after the failure message. A reset as the user types is not worth a word.
-  if (which == CalcBox::Zeigaku && !resettingResult_) announceResult();
+  if (const auto words = resultAnnouncer_.wordsFor(which, box(which)->text().toStdString())) {
+    announcer_->announce(QString::fromStdString(*words));
+  }
 }
 
 std::int32_t TForm1::spouseIndex() const { return RadioGroup1->itemIndex(); }

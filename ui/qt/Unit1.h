@@ -12,6 +12,8 @@
 #include <QtGlobal>
 
 #include "CalcWindow.h"
+#include "FormDescription.h"
+#include "ScreenReader.h"
 #include "platform/Form.h"
 
 class Announcer;
@@ -62,10 +64,9 @@ class TForm1 : public Form, private CalcWindow {
   void loadFormDescription();
   // The units as the input boxes' descriptions; the announcer of each new tax.
   void addScreenReaderSupport();
-  void announceResult();
 
   Announcer* announcer_ = nullptr;
-  bool resettingResult_ = false;  // inside the character rule, which resets the result
+  screenreader::ResultAnnouncer resultAnnouncer_{form::kForm1};
 
   [[nodiscard]] std::string text(CalcBox which) const override;
   void setText(CalcBox which, std::string_view sjis) override;

@@ -14,7 +14,3 @@ void TForm1::addScreenReaderSupport() {
   Edit_FuyouCnt->setAccessibleDescription(Label5->text());
   announcer_ = new Announcer(client());
 }
-
-void TForm1::announceResult() {
-  announcer_->announce(Label1->text() + QLatin1Char(' ') + Edit_Zeigaku->text());
-}

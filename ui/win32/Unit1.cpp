@@ -2,12 +2,16 @@
 
 #include "CalculateCommand.h"
 #include "Cp932.h"
+#include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform/WideText.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(Application* owner) : Form(owner, form::kForm1) { loadFormDescription(); }
+TForm1::TForm1(Application* owner) : Form(owner, form::kForm1) {
+  loadFormDescription();
+  addScreenReaderSupport();
+}
 
 TForm1::~TForm1() = default;
 
@@ -21,9 +25,15 @@ void TForm1::Edit_FuyouCntKeyDown(Control* /*Sender*/, WORD& Key, ShiftState /*S
   inputKeyDown(*this, Key);
 }
 
-void TForm1::Edit_KyuuyoKeyPress(Control* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
+void TForm1::Edit_KyuuyoKeyPress(Control* /*Sender*/, char& Key) {
+  const auto silence = resultAnnouncer_.characterRule();
+  inputKeyPress(*this, Key);
+}
 
-void TForm1::Edit_FuyouCntKeyPress(Control* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
+void TForm1::Edit_FuyouCntKeyPress(Control* /*Sender*/, char& Key) {
+  const auto silence = resultAnnouncer_.characterRule();
+  inputKeyPress(*this, Key);
+}
 
 EditBox* TForm1::box(CalcBox which) const {
   switch (which) {
@@ -40,7 +50,12 @@ EditBox* TForm1::box(CalcBox which) const {
 std::string TForm1::text(CalcBox which) const { return widetext::sjisText(box(which)->handle()); }
 
 void TForm1::setText(CalcBox which, std::string_view sjis) {
-  widetext::setSjisText(box(which)->handle(), sjis);
+  HWND shown = box(which)->handle();
+  widetext::setSjisText(shown, sjis);
+  if (const auto words =
+          resultAnnouncer_.wordsFor(which, widetext::toUtf8(widetext::windowText(shown)))) {
+    accessibility::announce(shown, widetext::fromUtf8(*words));
+  }
 }
 
 std::int32_t TForm1::spouseIndex() const { return RadioGroup1->itemIndex(); }

@@ -12,6 +12,8 @@
 #include <windows.h>
 
 #include "CalcWindow.h"
+#include "FormDescription.h"
+#include "ScreenReader.h"
 #include "platform/EditBox.h"
 #include "platform/Form.h"
 #include "platform/PushButton.h"
@@ -50,6 +52,11 @@ class TForm1 : public Form, private CalcWindow {
 
  private:
   void loadFormDescription();
+  // The names and descriptions the native controls lack; the result box as the
+  // live region that announces each new tax.
+  void addScreenReaderSupport();
+
+  screenreader::ResultAnnouncer resultAnnouncer_{form::kForm1};
 
   [[nodiscard]] std::string text(CalcBox which) const override;
   void setText(CalcBox which, std::string_view sjis) override;

@@ -1,14 +1,21 @@
-// The entry function: title the application, create its one window, run until the
-// window is closed. The exit code is 0 whatever happened; a failure on the way is
-// shown in the exception dialog.
+// The entry function: keep DLLs to System32, title the application, create its one
+// window, run until the window is closed. The exit code is 0 whatever happened; a
+// failure on the way is shown in the exception dialog.
 
 #include <windows.h>
 
 #include "FormDescription.h"
 #include "Unit1.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
+#include "platform/SystemLibrary.h"
+
+// Before every other constructor: the stack protector's set-up, itself one, loads
+// the system's crypto provider for its canary.
+__attribute__((constructor(101))) static void limitDllSearchFirst() { limitDllSearchToSystem32(); }
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const accessibility::ComApartment com;
   return runStartUp([] {
     Application application;
     application.setTitle(form::kApplicationTitle);

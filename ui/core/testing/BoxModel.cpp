@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 
-#include "ByteLimit.h"
 #include "Cp932.h"
 
 namespace boxmodel {
@@ -47,6 +47,49 @@ constexpr std::array<char32_t, 5> kDoubleByte{U'あ', U'税', U'額', U'１', U'
 constexpr std::array<char32_t, 3> kHalfWidthKana{U'ｱ', U'ｶ', U'ﾝ'};
 constexpr std::array<char32_t, 6> kRefused{U'\t',     U'\n',         U'\r',
                                            U'\u00a0', U'\U0001F600', U'\u200f'};
+
+template <std::size_t N>
+bool among(const std::array<char32_t, N>& set, char32_t c) {
+  return std::find(set.begin(), set.end(), c) != set.end();
+}
+
+// Bytes a character takes in the box, worked out here from code page 932's layout
+// rather than by the product's own rule: printable ASCII and half-width katakana one
+// byte, the double-byte characters two, control characters and characters outside
+// the code page none (the box refuses them). Only the characters the model deals in
+// are known; any other is a fault in the test.
+std::size_t modelWidth(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return 0;
+  if (c < 0x7F) return 1;
+  if (c >= 0xFF61 && c <= 0xFF9F) return 1;
+  if (among(kDoubleByte, c)) return 2;
+  if (among(kRefused, c)) return 0;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  throw std::logic_error(std::string("the box model knows no code page 932 width for ") + code);
+}
+
+std::size_t modelLength(std::u32string_view text) {
+  std::size_t bytes = 0;
+  for (char32_t c : text) bytes += modelWidth(c);
+  return bytes;
+}
+
+// What the box takes of inserted in place of text[from, to): the characters in
+// order, up to the first it refuses or that does not fit the bytes left.
+std::u32string modelFit(std::u32string_view text, std::size_t from, std::size_t to,
+                        std::u32string_view inserted, std::size_t maxBytes) {
+  const std::size_t kept = modelLength(text.substr(0, from)) + modelLength(text.substr(to));
+  std::size_t room = maxBytes > kept ? maxBytes - kept : 0;
+  std::u32string taken;
+  for (char32_t c : inserted) {
+    const std::size_t bytes = modelWidth(c);
+    if (bytes == 0 || bytes > room) break;
+    room -= bytes;
+    taken += c;
+  }
+  return taken;
+}
 
 }  // namespace
 
@@ -123,7 +166,7 @@ std::string BoxModel::apply(const Operation& operation) {
     case Op::Paste:
     case Op::Commit: {
       const std::u32string taken =
-          bytelimit::fitInsertion(s.text, s.selStart, s.selEnd, operation.text, maxBytes_);
+          modelFit(s.text, s.selStart, s.selEnd, operation.text, maxBytes_);
       // An insertion the box cannot take at all leaves the box as it was.
       if (!taken.empty()) replaceSelection(taken);
       break;
@@ -168,7 +211,7 @@ std::string BoxModel::apply(const Operation& operation) {
 }
 
 bool BoxModel::acceptUndoRedo(const State& box) {
-  const bool allowed = cp932::length(box.text) <= maxBytes_ &&
+  const bool allowed = modelLength(box.text) <= maxBytes_ &&
                        std::find(held_.begin(), held_.end(), box.text) != held_.end();
   state_ = box;
   return allowed;

@@ -4,10 +4,11 @@
 // the same operations and compare it with the model after every step.
 //
 // The model knows text, caret and selection, the byte limit and the character
-// events each operation raises. Undo and redo are not predicted step by step (how
-// edits group into undo steps is the toolkit's own); for those the model keeps every
-// text the box has held, and a test checks that an undo or redo only returns to one
-// of them, within the limit, and then takes the box's state as the model's.
+// events each operation raises. It works out what fits from the characters' byte
+// widths itself, never by the product's byte-limit rule, so a fault there shows. Undo and redo are
+// not predicted step by step (how edits group into undo steps is the toolkit's own); for those the
+// model keeps every text the box has held, and a test checks that an undo or redo only returns to
+// one of them, within the limit, and then takes the box's state as the model's.
 
 #include <cstddef>
 #include <cstdint>

@@ -15,20 +15,9 @@
 #include <cstdio>
 #include <string>
 
-#include "ControlIds.h"
-#include "FormDescription.h"
+#include "ControlNames.h"
 
 namespace {
-
-std::string utf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
-                      nullptr, nullptr);
-  return bytes;
-}
 
 std::wstring textOf(HWND window) {
   wchar_t buffer[512] = {};
@@ -46,20 +35,6 @@ HWND findForm() {
     Sleep(100);
   }
   return nullptr;
-}
-
-std::string nameOfId(int id) {
-  const form::Form& f = form::kForm1;
-  for (const form::Control& c : f.controls) {
-    const int own = controlId(f, c.name);
-    if (own == id) return std::string(c.name);
-    for (std::size_t i = 0; i < c.items.size(); ++i) {
-      if (choiceId(own, static_cast<int>(i)) == id) {
-        return std::string(c.name) + "[" + std::to_string(i) + "]";
-      }
-    }
-  }
-  return "none";
 }
 
 int window() {

@@ -1,0 +1,86 @@
+#pragma once
+// The input rules of the window's controls, decided once for both editions. Each
+// edition translates its native events into these terms (a focus reason, a way in,
+// a key with its modifiers) and does what the answer says; nothing here needs a
+// toolkit.
+//
+//  - Which ways of receiving the focus select a box's whole text.
+//  - The ways text gets into a box, and what the box takes of each: every way is cut
+//    by the byte limit (ByteLimit.h), a read-only box takes nothing, and text written
+//    by assistive technology is the user's input like a paste.
+//  - The feedback for an insertion the box refuses.
+//  - Which key presses click the push button, once per press.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace input {
+
+// How a box came to have the focus.
+enum class FocusCause {
+  Keyboard,     // Tab, Shift+Tab, a label's access key
+  Activation,   // the window became active: shown first, switched to, restored
+  Program,      // the program moved the focus, after a message for example
+  MouseClick,   // a click in the box, which places the caret
+  PopupClosed,  // a popup such as the box's context menu closed and gave it back
+};
+
+// Whether the box selects its whole text when it receives the focus that way, so
+// that typing replaces it. Never where the user has just placed the caret or is
+// working on a selection: after a click, or when the context menu closes (its Paste
+// goes in at the caret, Escape leaves the caret where it was).
+[[nodiscard]] bool selectsAllOnFocus(FocusCause cause);
+
+// The ways text gets into a box.
+enum class Way {
+  Typed,                // a key that types a character
+  Pasted,               // the clipboard: Ctrl+V, Shift+Insert, the context menu's Paste
+  PrimarySelection,     // a middle click, where the platform has a primary selection
+  Dropped,              // text dragged onto the box, at the drop point
+  Committed,            // an input method's commit
+  AssistiveTechnology,  // written through the accessibility interface
+};
+
+// The box an insertion goes into: its text, the range the insertion replaces
+// (code points; equal for an insertion at the caret), its byte limit (0: none) and
+// whether it is read-only.
+struct Target {
+  std::u32string_view text;
+  std::size_t from = 0;
+  std::size_t to = 0;
+  std::size_t maxBytes = 0;
+  bool readOnly = false;
+};
+
+// What a box does with an insertion.
+struct Admission {
+  std::u32string taken;  // what goes in place of [from, to); may be a cut of the insertion
+  bool refused = false;  // nothing goes in: the box, its selection included, stays as it was
+  bool alert = false;    // the platform's alert sound tells the user so
+};
+
+// Every way is cut the same way: the insertion's characters in order, up to the
+// first that the box does not take or that does not fit (bytelimit::fitInsertion);
+// a box without a limit still stops at a character it does not take. A read-only box
+// takes nothing. An insertion refused entirely sounds the alert, as a full box does
+// on a desktop platform, except a write by assistive technology, which is answered
+// through the interface and should not sound on the user's speakers. An empty
+// insertion is neither taken nor refused.
+[[nodiscard]] Admission admit(Way way, const Target& box, std::u32string_view inserted);
+
+// The keys that click a push button that has the focus. Enter clicks on its press,
+// Space on its release (both platforms' own buttons click on Space that way).
+enum class ButtonKey { Enter, Space };
+
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+// Whether the key clicks the button: Enter only without Shift, Ctrl or Alt, Space
+// with any; once per press, never for the auto-repeat of a key held down.
+[[nodiscard]] bool clicksButton(ButtonKey key, Modifiers held, bool autoRepeat);
+
+}  // namespace input

@@ -1,0 +1,35 @@
+#pragma once
+// What the probes share: a control's name from its child-window id, and UTF-8 out.
+
+#include <windows.h>
+
+#include <string>
+
+#include "ControlIds.h"
+#include "FormDescription.h"
+
+inline std::string utf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
+                      nullptr, nullptr);
+  return bytes;
+}
+
+// The described name of the control with that child-window id, with "[i]" for the
+// i-th choice of a radio group; "none" for an id the form lacks.
+inline std::string nameOfId(int id) {
+  const form::Form& f = form::kForm1;
+  for (const form::Control& c : f.controls) {
+    const int own = controlId(f, c.name);
+    if (own == id) return std::string(c.name);
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      if (choiceId(own, static_cast<int>(i)) == id) {
+        return std::string(c.name) + "[" + std::to_string(i) + "]";
+      }
+    }
+  }
+  return "none";
+}
