@@ -16,20 +16,33 @@ namespace {
 
 std::string programName = "bransoli";
 std::string firstStartupWarning;
+std::string localeNotice;
 
 [[noreturn]] void cannotOpenWindow(const std::string& reason) {
   std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.c_str());
   std::_Exit(1);
 }
 
+// Qt 6.8 warns, over four lines, of a locale that is not UTF-8 (and then uses
+// C.UTF-8) before it connects to the display: a notice, never why no window opened.
+bool isLocaleNotice(const QString& message) {
+  return message.startsWith(QLatin1String("Detected locale "));
+}
+
 // While QApplication connects to the display, Qt reports a failure with a few
-// warnings and then qFatal, which aborts. Say it in one line instead.
+// warnings and then qFatal, which aborts. Say it in one line instead, with the
+// first reason Qt gave.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
-    if (firstStartupWarning.empty()) firstStartupWarning = message.toStdString();
+    if (isLocaleNotice(message)) {
+      localeNotice = message.toStdString();
+    } else if (firstStartupWarning.empty()) {
+      firstStartupWarning = message.toStdString();
+    }
     return;
   }
-  cannotOpenWindow(firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning);
+  std::string reason = firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning;
+  cannotOpenWindow(reason.substr(0, reason.find('\n')));
 }
 
 int& watchingDisplayConnection(int& argc, char** argv) {
@@ -61,7 +74,10 @@ bool closeBlockedByModal(QObject* receiver, const QEvent* event) {
 Application::Application(int& argc, char** argv)
     : QApplication(watchingDisplayConnection(argc, argv), argv) {
   qInstallMessageHandler(nullptr);
-  if (!firstStartupWarning.empty()) std::fprintf(stderr, "%s\n", firstStartupWarning.c_str());
+  // With a window open, Qt's own notices are said after all.
+  for (const std::string* notice : {&localeNotice, &firstStartupWarning}) {
+    if (!notice->empty()) std::fprintf(stderr, "%s\n", notice->c_str());
+  }
 }
 
 Application::~Application() {
