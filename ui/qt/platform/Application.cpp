@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -57,13 +59,21 @@ int& watchingDisplayConnection(int& argc, char** argv) {
   return argc;
 }
 
+// What Qt 6.8 fixed, worked around where the Qt the program runs on is older: the
+// package built on Debian 12 (Qt 6.4) runs on Debian 13 (Qt 6.8) too.
+bool qtBefore68() {
+  static const bool before = QLibraryInfo::version() < QVersionNumber(6, 8);
+  return before;
+}
+
 // While a modal dialog is open, the application's other windows refuse the desktop's
-// request to close them, as X11 has it. Qt's Wayland plugin passes a compositor's
-// close request through QWindow::close(), which skips that check (Qt 6.4), so the
-// main window would close under its message and take the message with it. The
-// request reaches the native window as a spontaneous close event.
+// request to close them, as X11 has it. Qt 6.4's Wayland plugin passes a
+// compositor's close request through QWindow::close(), which skips that check, so
+// the main window would close under its message and take the message with it. The
+// request reaches the native window as a spontaneous close event. (Qt 6.4 only;
+// 6.8 refuses it itself, kept for Debian 12.)
 bool closeBlockedByModal(QObject* receiver, const QEvent* event) {
-  if (event->type() != QEvent::Close || !event->spontaneous()) return false;
+  if (event->type() != QEvent::Close || !event->spontaneous() || !qtBefore68()) return false;
   auto* window = qobject_cast<QWindow*>(receiver);
   QWidget* modal = QApplication::activeModalWidget();
   return window != nullptr && modal != nullptr && modal->windowHandle() != window;
@@ -87,7 +97,8 @@ Application::~Application() {
   // and ~QWaylandDisplay waits for that thread (seen under sway, right after
   // another client read the clipboard). Nothing is left that the system does not
   // undo itself, so on Wayland the process ends here, with the program's exit code.
-  if (platformName().startsWith(QLatin1String("wayland"))) {
+  // (Qt 6.4 only; 6.8 disconnects cleanly under sway 1.10, kept for Debian 12.)
+  if (qtBefore68() && platformName().startsWith(QLatin1String("wayland"))) {
     std::fflush(nullptr);
     std::_Exit(0);
   }
