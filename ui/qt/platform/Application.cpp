@@ -97,8 +97,9 @@ Application::~Application() {
   // and ~QWaylandDisplay waits for that thread (seen under sway, right after
   // another client read the clipboard). Nothing is left that the system does not
   // undo itself, so on Wayland the process ends here, with the program's exit code.
-  // (Qt 6.4 only; 6.8 disconnects cleanly under sway 1.10, kept for Debian 12.)
-  if (qtBefore68() && platformName().startsWith(QLatin1String("wayland"))) {
+  // (Needed on Qt 6.4 and 6.8: under sway 1.10, Qt 6.8 hung so in one of five
+  // runs of the Wayland test without it.)
+  if (platformName().startsWith(QLatin1String("wayland"))) {
     std::fflush(nullptr);
     std::_Exit(0);
   }
