@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-constexpr int viewStartShowing(int viewStart, int viewLength, int maximumStart,
-                               int controlStart, int controlLength) {
+constexpr int viewStartShowing(int viewStart, int viewLength, int maximumStart, int controlStart,
+                               int controlLength) {
   int start = viewStart;
   if (controlStart + controlLength > start + viewLength) {
     start = controlStart + controlLength - viewLength;

@@ -441,9 +441,9 @@ TEST_F(Form1Test, FocusedControlIsScrolledIntoViewInASmallWindow) {
                         scrollArea->verticalScrollBar()->value());
   form.Edit_Kyuuyo->clearFocus();
   form.Edit_Kyuuyo->setFocus(Qt::OtherFocusReason);
-  EXPECT_EQ(QPoint(scrollArea->horizontalScrollBar()->value(),
-                   scrollArea->verticalScrollBar()->value()),
-            scrolled);
+  EXPECT_EQ(
+      QPoint(scrollArea->horizontalScrollBar()->value(), scrollArea->verticalScrollBar()->value()),
+      scrolled);
 }
 
 }  // namespace
