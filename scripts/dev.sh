@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Set-up for a fresh Debian 12 machine, as root.
+# Set-up for a fresh Debian 12 or Debian 13 machine, as root.
 #   bash scripts/dev.sh run              install what is missing, build, open the window
 #   bash scripts/dev.sh test             install what is missing, build, run every test
+#   bash scripts/dev.sh test linux       the same for the Linux trees only (build, build-asan)
 #   bash scripts/dev.sh windows-packages build the Windows zip and MSI into build-win/
+#   bash scripts/dev.sh packages linux   only install what 'test linux' needs
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The few package names that follow the release: the sanitizer and fuzzer runtime
+# belongs to the release's default clang.
+. /etc/os-release
+case "${VERSION_CODENAME:-}" in
+  bookworm) clang_version=14 ;;
+  trixie) clang_version=19 ;;
+  *)
+    echo "dev.sh: Debian 12 (bookworm) or 13 (trixie) is needed, this is ${PRETTY_NAME:-unknown}" >&2
+    exit 1
+    ;;
+esac
 
 build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
                 qt6-base-dev libgl-dev libfontconfig-dev fonts-ipafont-gothic clang-format)
 test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                desktop-file-utils appstream dpkg-dev dbus at-spi2-core python3-pyatspi
-               clang libclang-rt-14-dev locales python3 procps
+               clang "libclang-rt-${clang_version}-dev" locales python3 procps git
                orca speech-dispatcher speech-dispatcher-espeak-ng
                fcitx5 fcitx5-mozc fcitx5-frontend-qt6
                lintian devscripts mmdebstrap groff-base man-db sway wtype wl-clipboard qt6-wayland)
@@ -19,6 +33,13 @@ test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
 # the input method its end-to-end test types through (fcitx5 + Mozc on a private bus).
 windows_packages=(g++-mingw-w64-x86-64 googletest python3 wine wine64 wixl zip unzip locales
                   fcitx5 fcitx5-mozc dbus)
+
+# took <what>: how long the step since the last one took, for the CI log.
+SECONDS=0
+took() {
+  echo "dev.sh: $1: ${SECONDS} s"
+  SECONDS=0
+}
 
 install_missing() {
   local missing=()
@@ -35,6 +56,7 @@ install_missing() {
   apt-get -o DPkg::Lock::Timeout=600 update -qq
   DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
     --no-install-recommends "${missing[@]}" >/dev/null
+  took "installing ${#missing[@]} packages"
 }
 
 # build <tree> [cmake options...]
@@ -43,6 +65,7 @@ build() {
   shift
   cmake -S . -B "$tree" -G Ninja -DBRANSOLI_WERROR=ON "$@" >/dev/null
   cmake --build "$tree" --parallel
+  took "building $tree"
 }
 
 # Wine runs the Windows edition in these locales; locale-gen only adds what is missing.
@@ -69,6 +92,7 @@ windows_tests() {
   generate_locales
   build_windows
   scripts/with-desktop.sh ctest --test-dir build-win --output-on-failure --timeout 600
+  took "testing build-win"
 }
 
 # The sanitizer tree: every test again under ASan, UBSan and LeakSanitizer, but for
@@ -81,6 +105,7 @@ sanitizer_tests() {
     LSAN_OPTIONS="suppressions=$PWD/cmake/lsan-suppressions.txt" \
     UBSAN_OPTIONS=print_stacktrace=1 \
     scripts/with-desktop.sh ctest --test-dir build-asan --output-on-failure --timeout 600 -LE client
+  took "testing build-asan"
 }
 
 # The fuzz tree (clang): each target for BRANSOLI_FUZZ_SECONDS from its seed corpus.
@@ -102,14 +127,23 @@ case "${1:-}" in
     exec ./build/ui/qt/bransoli
     ;;
   test)
+    # all: every tree; linux: the Linux trees only (build, build-asan), as CI runs
+    # them on Debian 13.
+    trees=${2:-all}
+    [[ "$trees" =~ ^(all|linux)$ ]] || { echo "usage: bash scripts/dev.sh test [all|linux]" >&2; exit 2; }
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=Release
     # The end-to-end tests need a real X server with a window manager; the in-process
     # window tests run on Qt's offscreen platform.
     scripts/with-desktop.sh ctest --test-dir build --output-on-failure --timeout 600
-    windows_tests
+    took "testing build"
+    [ "$trees" = linux ] || windows_tests
     sanitizer_tests
-    fuzz_tests
+    [ "$trees" = linux ] || fuzz_tests
+    ;;
+  packages)
+    [ "${2:-}" = linux ] || { echo "usage: bash scripts/dev.sh packages linux" >&2; exit 2; }
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
     ;;
   windows-packages)
     install_missing "${build_packages[@]}" "${windows_packages[@]}"
@@ -117,7 +151,7 @@ case "${1:-}" in
     ls -l build-win/bransoli-*-win64.zip build-win/bransoli-*-x64.msi
     ;;
   *)
-    echo "usage: bash scripts/dev.sh run|test|windows-packages" >&2
+    echo "usage: bash scripts/dev.sh run|test [all|linux]|windows-packages|packages linux" >&2
     exit 2
     ;;
 esac

@@ -17,4 +17,12 @@ if ! readelf -n "$("$compiler" -print-file-name=Scrt1.o)" | grep -q 'x86 feature
   echo "Control flow integrity: not checked, the C start files carry no CET note"
   options+=(--nocfprotection)
 fi
+# Debian 13's hardening-check adds branch protection: AArch64's BTI and PAC
+# (-mbranch-protection), which an x86-64 program cannot have; the release's own
+# programs fail it there too (/usr/bin/ls does).
+own=$(hardening-check /usr/bin/ls || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q 'Branch Protection: no' <<<"$own"; then
+  echo "Branch Protection: not checked, an AArch64 feature that /usr/bin/ls lacks here too"
+  options+=(--nobranchprotection)
+fi
 hardening-check "${options[@]}" --verbose "$root/usr/bin/bransoli"

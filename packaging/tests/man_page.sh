@@ -20,7 +20,10 @@ expect_header="1f8b08000000000002"  # the tenth byte names the system
 header=$(head -c 10 "$page" | od -An -tx1 | tr -d ' \n')
 [ "${header:0:18}" = "$expect_header" ] || fail "not compressed with gzip -9n: $header"
 
-rendered=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>"$root/stderr" | col -b)
+# Bold and underline as overstrikes, which col -b takes out: groff 1.23 writes colour
+# escapes (SGR) by default, which it leaves behind.
+rendered=$(MANWIDTH=80 GROFF_NO_SGR=1 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>"$root/stderr" |
+           col -b)
 [ ! -s "$root/stderr" ] || fail "man --warnings: $(cat "$root/stderr")"
 for heading in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES; do
   grep -qx "$heading" <<<"$rendered" || fail "no section $heading"

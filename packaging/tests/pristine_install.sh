@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The package on a pristine Debian 12: a minimal root made by mmdebstrap from this
-# machine's Debian sources, where apt installs the package with what it depends on
-# (recommendations left out, so the dependencies alone must do). There ldd finds
-# every library, the program draws its window on the test's X server and ends with
-# code 0 when the window manager closes it, and a purge with the dependencies
-# leaves the root as it was.
+# The package on a pristine Debian release: a minimal root made by mmdebstrap from
+# this machine's Debian sources (scripts/debian-sources.sh), where apt installs the
+# package with what it depends on (recommendations left out, so the dependencies
+# alone must do). There ldd finds every library, the program draws its window on the
+# test's X server and ends with code 0 when the window manager closes it, and a purge
+# with the dependencies leaves the root as it was, but for what the base system's own
+# recommendations keep.
 #
-#   pristine_install.sh <folder with the .deb> <cache folder> <artifact folder>
+#   pristine_install.sh <folder with the .deb> <cache folder> <artifact folder> <suite>
 #
 # The cache folder keeps the root's tarball and apt's downloads between runs; a
 # fresh one works too, it only takes longer. Needs root: mmdebstrap --mode=root,
@@ -21,22 +22,22 @@ set -euo pipefail
 deb=$(ls "$1"/bransoli_*.deb)
 cache=$2
 artifacts=$3
-source "$(dirname "$0")/../../scripts/e2e-common.sh"
+suite=$4
+scripts=$(dirname "$0")/../../scripts
+source "$scripts/e2e-common.sh"
+cache=$cache/$suite
 mkdir -p "$cache/archives/partial" "$cache/lists/partial" "$artifacts"
 SECONDS=0
 
 # The root, made afresh once a week: Debian's own sources of this machine only.
-tarball=$cache/bookworm-apt.tar
+tarball=$cache/apt.tar
 if [ ! -s "$tarball" ] || [ -n "$(find "$tarball" -mtime +6)" ]; then
-  sources=()
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && grep -q 'debian\.org' "$file" && sources+=("$file")
-  done
-  [ ${#sources[@]} -gt 0 ] || fail "no Debian apt sources on this machine"
-  echo "mmdebstrap --mode=root --variant=apt bookworm from ${sources[*]}"
-  mmdebstrap --quiet --mode=root --variant=apt bookworm "$cache/bookworm-apt.new.tar" "${sources[@]}" ||
+  mapfile -t sources < <("$scripts/debian-sources.sh" "$suite" "$cache/sources") ||
+    fail "no Debian apt sources on this machine"
+  echo "mmdebstrap --mode=root --variant=apt $suite from ${sources[*]}"
+  mmdebstrap --quiet --mode=root --variant=apt "$suite" "$cache/apt.new.tar" "${sources[@]}" ||
     fail "mmdebstrap could not make the root"
-  mv "$cache/bookworm-apt.new.tar" "$tarball"
+  mv "$cache/apt.new.tar" "$tarball"
   echo "root made: ${SECONDS} s"
 fi
 
@@ -66,15 +67,19 @@ in_root() {
   chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
     DEBIAN_FRONTEND=noninteractive "$@"
 }
-# Every path in the root but the mounts, apt's and dpkg's records, the logs and
-# ldconfig's cache of what it has seen.
+# Every path in the root but the mounts, apt's and dpkg's records, the logs,
+# ldconfig's cache of what it has seen and debconf's scratch folder (the base system's
+# dpkg-preconfigure makes it for any package with questions, and Debian 13's leaves
+# it behind, empty).
 snapshot() {
   in_root find / \( -path /proc -o -path /dev -o -path /tmp -o -path /var/cache/apt \
                     -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log \
-                    -o -path /var/cache/ldconfig \) -prune \
+                    -o -path /var/cache/ldconfig -o -path /var/cache/debconf/tmp.ci \) -prune \
                  -o -print | sort
 }
+installed() { in_root dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' | sed -n 's/^ii *//p' | sort; }
 snapshot >"$work/before"
+installed >"$work/packages-before"
 
 in_root apt-get -qq update || fail "apt-get update in the root"
 in_root apt-get install -y -qq --no-install-recommends "/tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
@@ -107,8 +112,26 @@ pid=
 [ ! -s "$work/stderr" ] || { echo "standard error:"; cat "$work/stderr"; }
 
 in_root apt-get purge -y -qq --autoremove bransoli >/dev/null || fail "apt-get purge"
+# apt keeps what an installed package recommends or suggests, and a package of the
+# base system may name one that ours brought in as a dependency (Debian 13's libc6
+# recommends libidn2-0, its libudev1 suggests it). Those stay, with what they depend
+# on; they are the ones apt would remove if recommendations and suggestions did not
+# count. Anything else left is ours.
+in_root apt-get -s -o APT::AutoRemove::RecommendsImportant=false \
+  -o APT::AutoRemove::SuggestsImportant=false autoremove |
+  awk '/^Remv /{print $2}' | sort >"$work/recommended"
+comm -13 "$work/packages-before" <(installed) >"$work/packages-left"
+ours=$(comm -23 "$work/packages-left" "$work/recommended")
+[ -z "$ours" ] || fail "packages left after the purge: $ours"
+: >"$work/kept-files"
+kept=()
+if [ -s "$work/packages-left" ]; then
+  mapfile -t kept <"$work/packages-left"
+  echo "kept, as the base system recommends or suggests them: ${kept[*]}"
+fi
 snapshot >"$work/after"
-left=$(comm -13 "$work/before" "$work/after")
+[ ${#kept[@]} -eq 0 ] || in_root dpkg -L "${kept[@]}" | sort -u >"$work/kept-files"
+left=$(comm -13 "$work/before" "$work/after" | comm -23 - "$work/kept-files")
 [ -z "$left" ] || fail "left after the purge: $left"
 [ -z "$(in_root dpkg-query -W -f='${Status}\n' bransoli 2>/dev/null | grep -v not-installed)" ] ||
   fail "dpkg still knows bransoli"

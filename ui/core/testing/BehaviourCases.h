@@ -44,7 +44,7 @@ struct Case {
 };
 
 namespace steps {
-using enum Box;
+using enum CalcBox;  // the enum itself: clang 14 takes no alias here
 inline constexpr std::array typical{focus(Kyuuyo),   type(U"300000"), spouse(1),
                                     focus(FuyouCnt), type(U"1"),      press(Key::Enter)};
 inline constexpr std::array negativeSalary{focus(Kyuuyo), type(U"-5"), press(Key::Enter)};

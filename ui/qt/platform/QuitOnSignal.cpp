@@ -45,7 +45,7 @@ void quitOnTerminationSignals(QObject* owner) {
     QCoreApplication::quit();
   });
 
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = onTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;

@@ -401,4 +401,49 @@ TEST_F(Form1Test, WindowResizesWithScrollBarsButNeverMaximises) {
   EXPECT_EQ(form.Button2->geometry(), QRect(264, 168, 75, 17));
 }
 
+// In a window too small for the form, whatever gives a control the focus scrolls it
+// into view: Tab and Shift+Tab through every stop, and the program's own focus.
+TEST_F(Form1Test, FocusedControlIsScrolledIntoViewInASmallWindow) {
+  auto* scrollArea = form.findChild<QScrollArea*>();
+  ASSERT_NE(scrollArea, nullptr);
+  form.resize(160, 90);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scrollArea->verticalScrollBar()->isVisible(); }));
+  QWidget* viewport = scrollArea->viewport();
+  // Whole, or from its start where it is larger than the view.
+  const auto shown = [&](const QWidget* control) {
+    const QRect bounds(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    const QRect view = viewport->rect();
+    const bool across = bounds.width() > view.width()
+                            ? bounds.left() == 0
+                            : bounds.left() >= 0 && bounds.right() <= view.right();
+    const bool down = bounds.height() > view.height()
+                          ? bounds.top() == 0
+                          : bounds.top() >= 0 && bounds.bottom() <= view.bottom();
+    return across && down;
+  };
+
+  form.Edit_Zeigaku->setFocus(Qt::OtherFocusReason);
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key,
+                      key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      SCOPED_TRACE(focusName().toStdString());
+      EXPECT_TRUE(shown(QApplication::focusWidget()));
+    }
+  }
+  scrollArea->horizontalScrollBar()->setValue(scrollArea->horizontalScrollBar()->maximum());
+  scrollArea->verticalScrollBar()->setValue(scrollArea->verticalScrollBar()->maximum());
+  form.Edit_Kyuuyo->setFocus(Qt::OtherFocusReason);
+  EXPECT_TRUE(shown(form.Edit_Kyuuyo));
+
+  // A control in view already leaves the view where it is.
+  const QPoint scrolled(scrollArea->horizontalScrollBar()->value(),
+                        scrollArea->verticalScrollBar()->value());
+  form.Edit_Kyuuyo->clearFocus();
+  form.Edit_Kyuuyo->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(
+      QPoint(scrollArea->horizontalScrollBar()->value(), scrollArea->verticalScrollBar()->value()),
+      scrolled);
+}
+
 }  // namespace

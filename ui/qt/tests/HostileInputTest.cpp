@@ -134,7 +134,9 @@ TEST_F(HostileInputTest, AWindowSqueezedToOnePixelComesBackWhole) {
   form.resize(1, 1);
   QTest::qWait(20);
   form.resize(369, 251);
-  QTRY_COMPARE(form.Button2->geometry(), button);
+  // The wait's own verdict is not needed: the comparison below shows both geometries.
+  static_cast<void>(QTest::qWaitFor([&] { return form.Button2->geometry() == button; }));
+  EXPECT_EQ(form.Button2->geometry(), button);
 
   form.Edit_Kyuuyo->setText(QStringLiteral("300000"));
   form.Button2->setFocus(Qt::TabFocusReason);

@@ -171,6 +171,10 @@ int closed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Geometry in the screen's own pixels, as the program (per-monitor aware by its
+  // manifest) lays itself out: a DPI-unaware reader gets coordinates scaled back to
+  // 96 dpi from Wine 9 on.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
   _setmode(_fileno(stdout), _O_BINARY);
   const std::string what = argc > 1 ? argv[1] : "";
   int status = 2;
