@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Control.h"
+#include "ScrollIntoView.h"
 
 int windowDpi(HWND window) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
@@ -103,17 +104,19 @@ bool ScrollLayout::scroll(int bar, WORD request) {
 bool ScrollLayout::bringIntoView(const RECT& bounds) {
   RECT client{};
   GetClientRect(window_, &client);
-  // How far the view must move along one axis: the far edge in, then the near one.
-  const auto shift = [](LONG nearEdge, LONG farEdge, LONG size) {
-    LONG by = 0;
-    if (farEdge > size) by = farEdge - size;
-    if (nearEdge - by < 0) by = nearEdge;
-    return by;
+  // The bounds are in client coordinates; the form's own pixels add the offset.
+  const auto startShowing = [&](int bar, LONG offset, LONG view, LONG from, LONG to) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(window_, bar, &info);
+    const int maximumStart = info.nMax - static_cast<int>(info.nPage) + 1;
+    return viewStartShowing(static_cast<int>(offset), static_cast<int>(view), maximumStart,
+                            static_cast<int>(offset + from), static_cast<int>(to - from));
   };
-  const LONG dx = shift(bounds.left, bounds.right, client.right);
-  const LONG dy = shift(bounds.top, bounds.bottom, client.bottom);
-  bool moved = false;
-  if (dx != 0) moved |= moveTo(SB_HORZ, static_cast<int>(offset_.x + dx));
-  if (dy != 0) moved |= moveTo(SB_VERT, static_cast<int>(offset_.y + dy));
-  return moved;
+  const int x = startShowing(SB_HORZ, offset_.x, client.right, bounds.left, bounds.right);
+  const int y = startShowing(SB_VERT, offset_.y, client.bottom, bounds.top, bounds.bottom);
+  const bool movedAcross = moveTo(SB_HORZ, x);
+  const bool movedDown = moveTo(SB_VERT, y);
+  return movedAcross || movedDown;
 }

@@ -26,8 +26,8 @@ class ScrollLayout {
   void fitScrollBars();
   // A WM_HSCROLL or WM_VSCROLL request; true when the offset changed.
   bool scroll(int bar, WORD request);
-  // Moves the offset so that bounds (client coordinates) are in view, their top-left
-  // corner first when they do not fit; true when the offset changed.
+  // Moves the offset so that bounds (client coordinates) are in view, by the rule
+  // both editions follow (ScrollIntoView.h); true when the offset changed.
   bool bringIntoView(const RECT& bounds);
 
  private:
