@@ -53,6 +53,11 @@ class Control {
 // Sent to the form when one of a control's windows has received the focus; lParam is
 // that window.
 inline constexpr UINT kControlFocused = WM_APP + 1;
+// Sent to a control by its accessible object when assistive technology sets its value;
+// lParam is the new value, a null-terminated UTF-16 string. An edit box answers 1 when
+// it took the value (cut to its limit) and -1 when it took none of it; any other
+// control 0, which leaves the value to the system's own accessible object.
+inline constexpr UINT kAccessibleValue = WM_APP + 2;
 
 [[nodiscard]] inline int scaleToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 

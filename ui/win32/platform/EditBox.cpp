@@ -76,6 +76,8 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_PASTE:
       pasteClipboard();
       return 0;
+    case kAccessibleValue:
+      return writeAccessibleValue(reinterpret_cast<const wchar_t*>(lParam));
     case WM_LBUTTONDOWN: {
       clicking_ = true;
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
@@ -160,6 +162,23 @@ bool EditBox::insert(input::Way way, std::u32string_view inserted) {
   const std::wstring replacement = widetext::fromU32(admission.taken);
   SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
   return true;
+}
+
+// Assistive technology sets the whole value: it replaces the text like a paste over
+// all of it, cut the same way and without the alert. An empty value empties the box.
+LRESULT EditBox::writeAccessibleValue(const wchar_t* value) {
+  if (readOnly_) return -1;
+  const Selection before = selection(handle());
+  SendMessageW(handle(), EM_SETSEL, 0, -1);
+  const std::u32string text = widetext::toU32(value ? value : L"");
+  if (text.empty()) {
+    SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+    return 1;
+  }
+  if (insert(input::Way::AssistiveTechnology, text)) return 1;
+  SendMessageW(handle(), EM_SETSEL, before.caretAtStart ? before.end : before.start,
+               before.caretAtStart ? before.start : before.end);
+  return -1;
 }
 
 void EditBox::pasteClipboard() {

@@ -51,6 +51,7 @@ class EditBox : public Control {
   // true when any of it went in.
   bool insert(input::Way way, std::u32string_view inserted);
   void pasteClipboard();
+  LRESULT writeAccessibleValue(const wchar_t* value);
   // Whether the input method's result went in; none when there is no input context.
   std::optional<bool> commitInputMethodResult(HWND window);
 

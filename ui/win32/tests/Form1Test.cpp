@@ -13,6 +13,7 @@
 #include "Cp932.h"
 #include "FormDescription.h"
 #include "WindowTest.h"
+#include "platform/AccessibleProxy.h"
 #include "platform/WideText.h"
 
 namespace {
@@ -248,6 +249,42 @@ TEST(Form1, AnInputMethodsResultIsOneInsertionCutToTheRoom) {
   pump();
   EXPECT_EQ(text(form.Edit_FuyouCnt), L"4") << "the double-byte character no longer fits";
   EXPECT_EQ(raised, "4\x82\x50") << "one character event per byte of the whole result";
+}
+
+// A screen reader or other assistive technology sets a box's whole value through
+// Active Accessibility: the user's input, cut like a paste, silently.
+TEST(Form1, AValueSetByAssistiveTechnologyIsCutToTheBoxAndNeverReachesTheResult) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  int alerts = 0;
+  for (EditBox* box : {form.Edit_Zeigaku, form.Edit_Kyuuyo, form.Edit_FuyouCnt}) {
+    box->alert = [&alerts] { ++alerts; };
+  }
+  const auto setValue = [](EditBox* box, const wchar_t* value) {
+    IAccessible* accessible = createAccessibleProxy(box->handle(), L"", L"");
+    EXPECT_NE(accessible, nullptr);
+    if (!accessible) return E_FAIL;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = SysAllocString(value);
+    const HRESULT result = accessible->put_accValue(self, text);
+    SysFreeString(text);
+    accessible->Release();
+    return result;
+  };
+  EXPECT_EQ(setValue(form.Edit_Kyuuyo, L"12345678901"), S_OK);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12345678") << "cut at 8 bytes";
+  EXPECT_EQ(setValue(form.Edit_FuyouCnt, L"税額"), S_OK);
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"税");
+  EXPECT_EQ(setValue(form.Edit_FuyouCnt, L"\t1"), E_ACCESSDENIED) << "refused whole";
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"税");
+  SetWindowTextW(form.Edit_Zeigaku->handle(), L"13070");
+  EXPECT_EQ(setValue(form.Edit_Zeigaku, L"1"), E_ACCESSDENIED);
+  EXPECT_EQ(text(form.Edit_Zeigaku), L"13070") << "the result box takes nothing";
+  EXPECT_EQ(setValue(form.Edit_Kyuuyo, L""), S_OK);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"") << "an empty value empties the box";
+  EXPECT_EQ(alerts, 0);
 }
 
 TEST(Form1, TheProgramSetsLongerTextsThanTheUserMayType) {

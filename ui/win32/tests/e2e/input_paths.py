@@ -8,7 +8,10 @@ Rows left out, each for its reason: the primary selection and drops from another
 program (Linux's; the table marks them), insertion at the caret by assistive
 technology (Windows' accessibility sets a box's whole value), and an input method's
 commit of the table's words (the window tests commit them through the input context;
-win32_input_method types through fcitx5 with Mozc).
+win32_input_method types through fcitx5 with Mozc), and typing a character off the
+keyboard layout (xdotool maps it to a spare key for a moment, which Wine's keyboard
+mapping does not follow reliably, and which unsettles the next program's keys; the
+window tests type it, and a Japanese user types it through the input method).
 
   input_paths.py <wine-run.sh> <bransoli.exe> <box_probe.exe> <input_paths_json.exe>
                  <artifacts> <locale>
@@ -166,6 +169,8 @@ failed = ran = 0
 for row in rows:
     actions = {s["action"] for s in row["steps"]}
     reasons = [SKIPPED[a] for a in actions if a in SKIPPED]
+    if any(s["action"] == "type" and not s["text"].isascii() for s in row["steps"]):
+        reasons.append("a character off the keyboard layout")
     if row["linux_only"] or reasons:
         print(f"skip {row['name']}: {'Linux only' if row['linux_only'] else reasons[0]}")
         continue
