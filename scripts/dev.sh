@@ -13,7 +13,7 @@ test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                clang libclang-rt-14-dev locales python3 procps
                orca speech-dispatcher speech-dispatcher-espeak-ng
                fcitx5 fcitx5-mozc fcitx5-frontend-qt6
-               lintian devscripts mmdebstrap groff-base man-db sway wtype wl-clipboard qt6-wayland)
+               lintian devscripts mmdebstrap groff-base man-db sway wtype wl-clipboard qt6-wayland qt6-translations-l10n)
 # The Windows edition: cross compiler, GoogleTest's sources to build for it, Wine to
 # run it, wixl and zip to package it, and the locales its end-to-end test starts in.
 windows_packages=(g++-mingw-w64-x86-64 googletest python3 wine wine64 wixl zip unzip locales)
