@@ -10,11 +10,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "DialogWatcher.h"
@@ -22,6 +25,7 @@
 #include "TestInput.h"
 #include "Unit1.h"
 #include "platform/EditBox.h"
+#include "platform/QtTranslations.h"
 #include "testing/InputPaths.h"
 
 namespace {
@@ -222,3 +226,40 @@ TEST(InputPaths, EveryWayInOnTheQtWindow) {
 }
 
 }  // namespace
+
+// In a Japanese session the context menu reads in Japanese (Qt's own translations),
+// and its Paste still goes through the byte limit.
+TEST(InputPaths, TheContextMenuInTheDesktopsLanguage) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  const auto restore = qScopeGuard([&before] {
+    for (QTranslator* translator : app().findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+    QLocale::setDefault(before);
+  });
+  ASSERT_TRUE(loadQtTranslations(&app())) << "no Qt translations for Japanese";
+
+  TForm1 form(&app());
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EditBox* salary = form.Edit_Kyuuyo;
+  press(Qt::Key_Tab);
+  typeText(U"1234567");
+  press(Qt::Key_Home);
+  QApplication::clipboard()->setText(QStringLiteral("xy"));
+  QStringList items;
+  withContextMenu(salary, [&items](QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) items << action->text().section(u'\t', 0, 0);
+    }
+    if (QAction* paste = pasteItem(menu)) {
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    }
+  });
+  EXPECT_TRUE(items.contains(QStringLiteral("貼り付け(&P)"))) << items.join(u'|').toStdString();
+  EXPECT_FALSE(items.contains(QStringLiteral("&Paste"))) << items.join(u'|').toStdString();
+  EXPECT_EQ(salary->text(), "x1234567");
+}
