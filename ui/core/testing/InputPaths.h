@@ -80,6 +80,10 @@ inline constexpr std::array ctrlVxy{Step{CtrlV, U"xy"}};
 inline constexpr std::array ctrlVxyz{Step{CtrlV, U"xyz"}};
 inline constexpr std::array ctrlV23{Step{CtrlV, U"23"}};
 inline constexpr std::array ctrlVRow{Step{CtrlV, U"300000\t1"}};
+inline constexpr std::array ctrlVCell{Step{CtrlV, U"300000\r\n"}};
+inline constexpr std::array ctrlVLineFeed{Step{CtrlV, U"12\n34"}};
+inline constexpr std::array ctrlVNoBreakSpace{Step{CtrlV, U"3\u00a0000"}};
+inline constexpr std::array ctrlVTab1{Step{CtrlV, U"\t1"}};
 inline constexpr std::array shiftInsertxy{Step{ShiftInsert, U"xy"}};
 inline constexpr std::array shiftInsert9{Step{ShiftInsert, U"9"}};
 inline constexpr std::array menuClick9{Step{MenuPasteClick, U"9"}};
@@ -110,7 +114,10 @@ inline constexpr std::array kRows{
     Row{"typed-in-the-middle", Box::Kyuuyo, U"123400", 2, 0, steps::type9, U"1293400", 3, 3, 3, true},
     Row{"typed-at-the-end", Box::Kyuuyo, U"123400", 6, 0, steps::type9, U"1234009", 7, 7, 7, true},
     Row{"typed-over-a-selection", Box::Kyuuyo, U"12345678", 2, 2, steps::type9, U"1295678", 3, 3, 3, true},
+    Row{"typed-over-a-selection-in-a-full-box", Box::Kyuuyo, U"12345678", 0, 1, steps::type9, U"92345678", 1, 1, 1, true},
+    Row{"typed-at-the-start-of-a-full-box", Box::Kyuuyo, U"12345678", 0, 0, steps::type9, U"12345678", 0, 0, 0, true, true},
     Row{"typed-into-a-full-box", Box::Kyuuyo, U"12345678", 3, 0, steps::type9, U"12345678", 3, 3, 3, true, true},
+    Row{"double-byte-at-the-start", Box::Kyuuyo, U"123456", 0, 0, steps::typeA, U"あ123456", 1, 1, 1, true},
     Row{"double-byte-into-the-last-byte", Box::Kyuuyo, U"1234567", 0, 0, steps::typeA, U"1234567", 0, 0, 0, true, true},
     Row{"typed-into-a-full-dependents-box", Box::FuyouCnt, U"12", 0, 0, steps::type9, U"12", 0, 0, 0, true, true},
     // The clipboard by its two keys: the part that fits goes in at the caret or over
@@ -120,6 +127,10 @@ inline constexpr std::array kRows{
     Row{"ctrl-v-cut-at-the-start", Box::Kyuuyo, U"1234567", 0, 0, steps::ctrlVxy, U"x1234567", 1, 1, 1, true},
     Row{"ctrl-v-cut-over-a-selection", Box::Kyuuyo, U"12345678", 2, 2, steps::ctrlVxyz, U"12xy5678", 4, 4, 4, true},
     Row{"ctrl-v-of-a-copied-row-ends-at-the-tab", Box::Kyuuyo, U"123400", 0, 6, steps::ctrlVRow, U"300000", 6, 6, 6, true},
+    Row{"ctrl-v-of-a-copied-cell-ends-at-its-line-break", Box::Kyuuyo, U"123400", 0, 6, steps::ctrlVCell, U"300000", 6, 6, 6, true},
+    Row{"ctrl-v-ends-at-a-line-feed-inside", Box::Kyuuyo, U"123400", 0, 6, steps::ctrlVLineFeed, U"12", 2, 2, 2, true},
+    Row{"ctrl-v-ends-at-a-no-break-space", Box::Kyuuyo, U"123400", 0, 6, steps::ctrlVNoBreakSpace, U"3", 1, 1, 1, true},
+    Row{"ctrl-v-refused-leaves-the-selection", Box::Kyuuyo, U"12345678", 2, 2, steps::ctrlVTab1, U"12345678", 4, 2, 4, true, true},
     Row{"ctrl-v-into-the-dependents-box", Box::FuyouCnt, U"1", 1, 0, steps::ctrlV23, U"12", 2, 2, 2, true},
     Row{"ctrl-v-into-a-full-box", Box::Kyuuyo, U"12345678", 8, 0, steps::ctrlV9, U"12345678", 8, 8, 8, true, true},
     Row{"shift-insert-cut-at-the-start", Box::Kyuuyo, U"1234567", 0, 0, steps::shiftInsertxy, U"x1234567", 1, 1, 1, false},
