@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <functional>
 
+#include "Cp932.h"
 #include "DialogWatcher.h"
 #include "SjisText.h"
 #include "TestInput.h"
@@ -195,18 +196,25 @@ void run(const inputpaths::Row& row) {
   for (std::size_t i = 0; i < row.selected; ++i) press(Qt::Key_Right, Qt::ShiftModifier);
 
   QSignalSpy alerts(box, &EditBox::alerted);
+  // No listener, a screen reader included, may ever see a text over the limit.
+  QStringList overLimit;
+  QObject::connect(box, &QLineEdit::textChanged, box, [&overLimit, box](const QString& text) {
+    if (box->maxBytes() > 0 && cp932::length(toU32(text)) > std::size_t(box->maxBytes()))
+      overLimit << text;
+  });
   for (const inputpaths::Step& step : row.steps) perform(form, box, step);
 
   const BoxState after = stateOf(box);
-  EXPECT_EQ(after.text, qt(row.after));
+  EXPECT_EQ(after.text.toStdString(), qt(row.after).toStdString());
   EXPECT_EQ(after.caret, row.caretAfter);
   EXPECT_EQ(after.selStart, row.selStartAfter);
   EXPECT_EQ(after.selEnd, row.selEndAfter);
   if (row.box != inputpaths::Box::Zeigaku) {
-    EXPECT_EQ(form.Edit_Zeigaku->text(), row.resets ? QStringLiteral("0") : tax)
+    EXPECT_EQ(form.Edit_Zeigaku->text().toStdString(), row.resets ? "0" : tax.toStdString())
         << (row.resets ? "the result was not reset" : "the result was reset");
   }
   EXPECT_EQ(!alerts.isEmpty(), row.alert) << "alerts: " << alerts.size();
+  EXPECT_TRUE(overLimit.isEmpty()) << overLimit.join(u'|').toStdString();
   EXPECT_TRUE(watcher.seen.empty()) << "a message box opened";
 }
 
