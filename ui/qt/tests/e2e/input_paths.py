@@ -51,11 +51,35 @@ def own_selection(which, text):
     raise RuntimeError(f"xclip never took the {which} selection")
 
 
+def bind_keys(characters):
+    """Gives each character outside the keymap a spare keycode of its own, for the
+    whole run. xdotool would otherwise bind one for a moment and take it back, and a
+    program that reads the keymap late (a busy machine) sees the key as nothing."""
+    import ctypes
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    display = ctypes.c_void_p(x11.XOpenDisplay(None))
+    low, high = ctypes.c_int(), ctypes.c_int()
+    x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+    count = high.value - low.value + 1
+    per = ctypes.c_int()
+    syms = x11.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
+    spare = [low.value + i for i in range(count)
+             if all(syms[i * per.value + j] == 0 for j in range(per.value))]
+    x11.XFree(syms)
+    for character, keycode in zip(sorted(characters), reversed(spare)):
+        keysym = (ctypes.c_ulong * 2)(0x1000000 + ord(character), 0x1000000 + ord(character))
+        x11.XChangeKeyboardMapping(display, keycode, 2, keysym, 1)
+    x11.XSync(display, 0)
+    x11.XCloseDisplay(display)
+
+
 def type_text(text):
-    # A character outside the keymap gets a keymap entry of its own for the moment it
-    # is typed; the longer delay keeps it in place until the program has read it.
-    delay = "30" if text.isascii() else "300"
-    xdotool("type", "--delay", delay, "--", text)
+    if text.isascii():
+        xdotool("type", "--delay", "30", "--", text)
+    else:  # each character's keysym is in the keymap (bind_keys)
+        xdotool("key", "--delay", "100", *[f"U{ord(c):04X}" for c in text])
 
 
 def state(box):
@@ -321,6 +345,8 @@ def main():
     program, table = sys.argv[1:3]
     rows = [json.loads(line) for line in
             subprocess.run([table], capture_output=True, text=True, check=True).stdout.splitlines()]
+    bind_keys({c for row in rows for step in row["steps"] if step["action"] == "type"
+               for c in step["text"] if not c.isascii()})
     only = os.environ.get("BRANSOLI_ROWS")  # a part of the row names, to run a few
     for row in rows:
         if only and only not in row["name"]:
