@@ -11,11 +11,15 @@ shim=$2
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+# A sanitizer build's runtime must come first among the preloaded libraries.
+preload=$shim
+asan=$(ldd "$program" | awk '/libasan/ { print $3 }')
+[ -z "$asan" ] || preload="$asan $shim"
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true' EXIT
 
 for signal in TERM HUP INT; do
-  LD_PRELOAD=$shim "$program" &
+  LD_PRELOAD=$preload "$program" &
   pid=$!
   dialog=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Quilmark$' | head -n 1)
   [ -n "$dialog" ] || fail "no exception dialog"
