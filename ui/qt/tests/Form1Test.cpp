@@ -187,6 +187,17 @@ TEST_F(Form1Test, EnterOnTheButtonCalculatesButNotOnTheResultOrASpouseChoice) {
   EXPECT_EQ(result(), "7470");  // Shift+Enter is no click
 }
 
+TEST_F(Form1Test, EnterHeldOnTheButtonCalculatesOncePerPress) {
+  form.Edit_Kyuuyo->setText(QStringLiteral("-5"));
+  form.Button2->setFocus(Qt::TabFocusReason);
+  DialogWatcher watcher;
+  // A held key: its first press, then the auto-repeats the keyboard sends.
+  for (int i = 0; i < 4; ++i) sendKey(form.Button2, Qt::Key_Return, "\r", Qt::NoModifier, i > 0);
+  EXPECT_EQ(watcher.seen.size(), 1u) << "the command ran again for an auto-repeat";
+  sendKey(form.Button2, Qt::Key_Return, "\r");
+  EXPECT_EQ(watcher.seen.size(), 2u) << "a new press is a new click";
+}
+
 TEST_F(Form1Test, ACharacterWithoutItsKeyDownNeitherCalculatesNorResets) {
   form.Edit_Zeigaku->setText(QStringLiteral("8000"));
   char enter = '\r';
