@@ -135,7 +135,13 @@ def check(row):
     program, window = start()
     try:
         box = row["box"]
-        key("Tab")
+        # Wine can drop a key that comes as its window takes the focus, however
+        # settled both look: Tab again until it has reached the salary box.
+        for _ in range(6):
+            key("Tab")
+            if probe("box", "Edit_Kyuuyo").get("focused") == "1":
+                break
+            time.sleep(1)
         type_text(row["salary"])
         if box == "Edit_FuyouCnt":
             key("Tab")
@@ -176,6 +182,12 @@ for row in rows:
         continue
     ran += 1
     faults = check(row)
+    # Now and then a program under Wine takes no key at all, however long it is
+    # given, though it is the active window with the X focus: such a set-up starts
+    # the row again with a fresh program, once, and says so.
+    if faults and faults[0].startswith("set-up"):
+        print(f"again {row['name']}: {faults[0]}")
+        faults = check(row)
     print(f"{'FAIL' if faults else 'ok  '} {row['name']}")
     for fault in faults:
         print(f"     {fault}")
