@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Cp932.h"
+#include "Utf8.h"
 
 namespace boxmodel {
 namespace {
@@ -18,20 +19,8 @@ std::string utf8(const std::u32string& text) {
       char code[16];
       std::snprintf(code, sizeof code, "\\u{%x}", static_cast<unsigned>(c));
       out += code;
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      testing_text::appendUtf8(out, c);
     }
   }
   return out;

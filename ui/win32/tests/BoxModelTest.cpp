@@ -8,7 +8,6 @@
 #include <windows.h>
 // windows.h first
 #include <gtest/gtest.h>
-#include <imm.h>
 
 #include <cstdlib>
 #include <random>
@@ -21,18 +20,6 @@ namespace {
 
 using boxmodel::Op;
 using boxmodel::Operation;
-
-// An input method's commit, as the input method completes its composition.
-void commit(HWND box, const std::u32string& text) {
-  HIMC context = ImmGetContext(box);
-  if (!context) return;
-  std::wstring wide = widetext::fromU32(text);
-  ImmSetCompositionStringW(context, SCS_SETSTR, wide.data(),
-                           static_cast<DWORD>(wide.size() * sizeof(wchar_t)), nullptr, 0);
-  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
-  ImmReleaseContext(box, context);
-  pump();
-}
 
 // Carries out the operation; a paste by Shift+Insert when asked, which types no
 // character, else by Ctrl+V.
@@ -50,7 +37,7 @@ void perform(HWND box, const Operation& operation, bool shiftInsert) {
       }
       break;
     case Op::Commit:
-      commit(box, operation.text);
+      commitComposition(box, operation.text);
       break;
     case Op::SelectAll:
       typeText(U"\x01");  // Ctrl+A

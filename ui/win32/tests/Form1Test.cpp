@@ -6,7 +6,6 @@
 // windows.h first
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <imm.h>
 
 #include <stdexcept>
 
@@ -238,15 +237,7 @@ TEST(Form1, AnInputMethodsResultIsOneInsertionCutToTheRoom) {
   SetFocus(box);
   std::string raised;
   form.Edit_FuyouCnt->onKeyPress = [&](Control*, char& key) { raised += key; };
-  HIMC context = ImmGetContext(box);
-  ASSERT_NE(context, nullptr);
-  const std::wstring committed = L"4１";
-  ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(committed.data()),
-                                       static_cast<DWORD>(committed.size() * sizeof(wchar_t)),
-                                       nullptr, 0));
-  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
-  ImmReleaseContext(box, context);
-  pump();
+  commitComposition(box, U"4１");
   EXPECT_EQ(text(form.Edit_FuyouCnt), L"4") << "the double-byte character no longer fits";
   EXPECT_EQ(raised, "4\x82\x50") << "one character event per byte of the whole result";
 }

@@ -10,7 +10,6 @@
 #include <windows.h>
 // windows.h first
 #include <gtest/gtest.h>
-#include <imm.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -130,17 +129,6 @@ MenuDriver useContextMenu(HWND box, MenuChoice choice) {
   return driver;
 }
 
-void commit(HWND box, std::u32string_view text) {
-  HIMC context = ImmGetContext(box);
-  ASSERT_NE(context, nullptr);
-  std::wstring wide = widetext::fromU32(text);
-  ImmSetCompositionStringW(context, SCS_SETSTR, wide.data(),
-                           static_cast<DWORD>(wide.size() * sizeof(wchar_t)), nullptr, 0);
-  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
-  ImmReleaseContext(box, context);
-  pump();
-}
-
 // run: whether a step found the menu's Paste greyed.
 bool pasteGreyed = false;
 
@@ -171,7 +159,7 @@ void run(HWND box, const inputpaths::Step& step) {
       EXPECT_TRUE(useContextMenu(box, MenuChoice::Escape).opened);
       break;
     case Action::Commit:
-      commit(box, step.text);
+      commitComposition(box, step.text);
       break;
     case Action::Undo:
       typeText(U"\x1a");  // what Ctrl+Z types

@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include <gtest/gtest.h>
+#include <imm.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,18 @@ void setClipboard(std::u32string_view text) {
   CloseClipboard();
 }
 std::string utf8(const std::wstring& text) { return widetext::toUtf8(text); }
+
+void commitComposition(HWND box, std::u32string_view text) {
+  HIMC context = ImmGetContext(box);
+  ASSERT_NE(context, nullptr);
+  std::wstring wide = widetext::fromU32(text);
+  ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, wide.data(),
+                                       static_cast<DWORD>(wide.size() * sizeof(wchar_t)), nullptr,
+                                       0));
+  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ImmReleaseContext(box, context);
+  pump();
+}
 
 DialogWatcher::DialogWatcher(Answer answer, HWND watched, std::function<std::wstring()> probe)
     : answer_(answer),

@@ -24,6 +24,9 @@ void pump();
 void pressKey(WORD virtualKey, bool shift = false);
 // Characters typed into the focused window, one WM_CHAR per UTF-16 unit.
 void typeText(std::u32string_view text);
+// An input method's commit into the box, as the input method completes its
+// composition.
+void commitComposition(HWND box, std::u32string_view text);
 
 // A form shown and active, with the focus on its first tab stop.
 struct ShownForm {
