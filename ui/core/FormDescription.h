@@ -138,14 +138,16 @@ inline constexpr Form kForm1{.name = "Form1",
 // a label, every tab stop names a control that is not a label, every control that
 // takes input is a tab stop. Checked when the program is compiled.
 [[nodiscard]] constexpr bool consistent(const Form& form) {
-  const auto find = [&form](std::string_view name) -> const Control* {
-    for (const Control& c : form.controls)
-      if (c.name == name) return &c;
-    return nullptr;
+  // Indexes rather than pointers: with UBSan, g++ 14 does not take a pointer into the
+  // description tested against null as a constant expression.
+  const auto indexOf = [&form](std::string_view name) {
+    std::size_t i = 0;
+    while (i < form.controls.size() && form.controls[i].name != name) ++i;
+    return i;  // the number of controls when none has the name
   };
-  const auto isLabel = [&find](std::string_view name) {
-    const Control* c = find(name);
-    return c && c->kind == Kind::Label;
+  const auto isLabel = [&form, &indexOf](std::string_view name) {
+    const std::size_t i = indexOf(name);
+    return i < form.controls.size() && form.controls[i].kind == Kind::Label;
   };
   const auto inTabOrder = [&form](std::string_view name) {
     for (std::string_view stop : form.tabOrder)
@@ -161,8 +163,8 @@ inline constexpr Form kForm1{.name = "Form1",
     if (c.kind != Kind::Label && !inTabOrder(c.name)) return false;
   }
   for (std::string_view stop : form.tabOrder) {
-    const Control* c = find(stop);
-    if (!c || c->kind == Kind::Label) return false;
+    const std::size_t i = indexOf(stop);
+    if (i == form.controls.size() || form.controls[i].kind == Kind::Label) return false;
   }
   return true;
 }
