@@ -138,33 +138,34 @@ inline constexpr Form kForm1{.name = "Form1",
 // a label, every tab stop names a control that is not a label, every control that
 // takes input is a tab stop. Checked when the program is compiled.
 [[nodiscard]] constexpr bool consistent(const Form& form) {
-  // Indexes rather than pointers: with UBSan, g++ 14 does not take a pointer into the
-  // description tested against null as a constant expression.
-  const auto indexOf = [&form](std::string_view name) {
-    std::size_t i = 0;
-    while (i < form.controls.size() && form.controls[i].name != name) ++i;
-    return i;  // the number of controls when none has the name
+  // Indexes rather than pointers: GCC's sanitizers cannot compare a pointer into the
+  // table with null while compiling.
+  const std::size_t none = form.controls.size();
+  const auto find = [&form, none](std::string_view name) {
+    for (std::size_t i = 0; i < none; ++i)
+      if (form.controls[i].name == name) return i;
+    return none;
   };
-  const auto isLabel = [&form, &indexOf](std::string_view name) {
-    const std::size_t i = indexOf(name);
-    return i < form.controls.size() && form.controls[i].kind == Kind::Label;
+  const auto isLabel = [&form, &find, none](std::string_view name) {
+    const std::size_t at = find(name);
+    return at != none && form.controls[at].kind == Kind::Label;
   };
   const auto inTabOrder = [&form](std::string_view name) {
     for (std::string_view stop : form.tabOrder)
       if (stop == name) return true;
     return false;
   };
-  for (std::size_t i = 0; i < form.controls.size(); ++i) {
+  for (std::size_t i = 0; i < none; ++i) {
     const Control& c = form.controls[i];
-    for (std::size_t j = i + 1; j < form.controls.size(); ++j)
+    for (std::size_t j = i + 1; j < none; ++j)
       if (form.controls[j].name == c.name) return false;
     if (!c.labelledBy.empty() && !isLabel(c.labelledBy)) return false;
     if (!c.describedBy.empty() && !isLabel(c.describedBy)) return false;
     if (c.kind != Kind::Label && !inTabOrder(c.name)) return false;
   }
   for (std::string_view stop : form.tabOrder) {
-    const std::size_t i = indexOf(stop);
-    if (i == form.controls.size() || form.controls[i].kind == Kind::Label) return false;
+    const std::size_t at = find(stop);
+    if (at == none || form.controls[at].kind == Kind::Label) return false;
   }
   return true;
 }

@@ -62,7 +62,7 @@ class TForm1 : public Form, private CalcWindow {
 
  private:
   void loadFormDescription();
-  // The units as the input boxes' descriptions; the announcer of each new tax.
+  // The announcer of each new tax.
   void addScreenReaderSupport();
 
   Announcer* announcer_ = nullptr;

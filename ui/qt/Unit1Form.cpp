@@ -13,18 +13,21 @@
 #include "platform/PushButton.h"
 #include "platform/RadioGroup.h"
 
-// "ＭＳ Ｐゴシック" where it is installed, else a proportional Japanese gothic of
-// the same metrics. Such a font holds every character of code page 932, so Qt is
+// The described face where it is installed, else the first of the described
+// fallbacks that is. Such a font holds every character of code page 932, so Qt is
 // told not to merge in fallback fonts: working out the fallbacks for each script of
 // the window's texts took a third of the form's start-up. Its glyphs are drawn
 // unhinted, as CJK text usually is: FreeType's autohinter on these outlines took
 // another third, for no gain at 12 pixels with antialiasing. Without any of these
 // fonts, any CJK sans, with fallbacks.
 QFont TForm1::formFont() {
-  static const QStringList japaneseGothics = {
-      QString::fromUtf8(form::kForm1.fontName), QStringLiteral("IPAPGothic"),
-      QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-      QStringLiteral("VL PGothic")};
+  static const QStringList japaneseGothics = [] {
+    QStringList faces{QString::fromUtf8(form::kForm1.fontName)};
+    for (std::string_view face : form::kForm1.fontFallbacks) {
+      faces << QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    }
+    return faces;
+  }();
   QFont font;
   font.setPixelSize(form::kForm1.fontHeight);
   // Exact names: hasFamily() would also ask fontconfig for aliases, a slow match.
@@ -44,6 +47,10 @@ QFont TForm1::formFont() {
 namespace {
 
 const form::Control& described(std::string_view name) { return form::control(form::kForm1, name); }
+// The same, for building it as that kind of control.
+const form::Control& described(std::string_view name, form::Kind kind) {
+  return form::control(form::kForm1, name, kind);
+}
 
 QString fromUtf8(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -58,7 +65,7 @@ W* named(W* widget, const form::Control& c) {
 }
 
 QLabel* label(QWidget* parent, std::string_view name) {
-  const form::Control& c = described(name);
+  const form::Control& c = described(name, form::Kind::Label);
   auto* label = named(new QLabel(fromUtf8(c.text), parent), c);
   label->move(c.bounds.left, c.bounds.top);
   label->adjustSize();  // labels size themselves to their text
@@ -66,7 +73,7 @@ QLabel* label(QWidget* parent, std::string_view name) {
 }
 
 EditBox* edit(QWidget* parent, std::string_view name) {
-  const form::Control& c = described(name);
+  const form::Control& c = described(name, form::Kind::Edit);
   auto* edit = named(new EditBox(parent), c);
   edit->setGeometry(toRect(c.bounds));
   edit->setText(fromUtf8(c.text));
@@ -101,13 +108,13 @@ void TForm1::loadFormDescription() {
   Edit_Kyuuyo = edit(c, "Edit_Kyuuyo");
   Edit_FuyouCnt = edit(c, "Edit_FuyouCnt");
 
-  const form::Control& panel = described("Panel1");
+  const form::Control& panel = described("Panel1", form::Kind::Panel);
   Panel1 = named(new QFrame(c), panel);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setLineWidth(1);
   Panel1->setGeometry(toRect(panel.bounds));
 
-  const form::Control& group = described("RadioGroup1");
+  const form::Control& group = described("RadioGroup1", form::Kind::RadioGroup);
   RadioGroup1 = named(new RadioGroup(c), group);
   RadioGroup1->setGeometry(toRect(group.bounds));
   QStringList items;
@@ -115,18 +122,23 @@ void TForm1::loadFormDescription() {
   RadioGroup1->setItems(items, group.columns);
   RadioGroup1->setItemIndex(group.itemIndex);
 
-  const form::Control& button = described("Button2");
+  const form::Control& button = described("Button2", form::Kind::Button);
   Button2 = named(new PushButton(fromUtf8(button.text), c), button);
   Button2->setGeometry(toRect(button.bounds));
   Button2->setToolTip(fromUtf8(button.hint));
 
-  // A screen reader names each box and the spouse choice by the label beside it, and
-  // reads the button's hint as its description.
+  // A screen reader names each box and the spouse choice by the label beside it,
+  // describes an input by its unit, and reads the button's hint as its description.
+  // Descriptions change nothing that is drawn.
   for (QWidget* w : {static_cast<QWidget*>(Edit_Zeigaku), static_cast<QWidget*>(Edit_Kyuuyo),
                      static_cast<QWidget*>(Edit_FuyouCnt), static_cast<QWidget*>(RadioGroup1)}) {
-    auto* by = c->findChild<QLabel*>(fromUtf8(described(w->objectName().toStdString()).labelledBy));
+    const form::Control& d = described(w->objectName().toStdString());
+    auto* by = c->findChild<QLabel*>(fromUtf8(d.labelledBy));
     w->setAccessibleName(by->text());
     if (!qobject_cast<RadioGroup*>(w)) by->setBuddy(w);
+    if (!d.describedBy.empty()) {
+      w->setAccessibleDescription(c->findChild<QLabel*>(fromUtf8(d.describedBy))->text());
+    }
   }
   Button2->setAccessibleDescription(Button2->toolTip());
 

@@ -5,7 +5,7 @@
 //
 // Each row starts from a fresh window and sets its box up the way a user would:
 //  1. Tab from the result box into the salary box; type the salary (the row's text in
-//     a salary row, else 300000);
+//     a salary row, else kSalary);
 //  2. a dependents row: Tab on into the dependents box and type the row's text;
 //  3. Enter, so that the result box shows a tax (never 0: a reset must show);
 //  4. a result-box row: Shift+Tab back into the result box, whose text is then the
@@ -68,8 +68,8 @@ struct Row {
 
 // The salary typed in the rows of the other boxes, and its tax with no spouse and no
 // dependents: what a result-box row starts with.
-inline constexpr std::u32string_view kSalary = U"300000";
-inline constexpr std::u32string_view kSalaryTax = U"13070";
+inline constexpr std::u32string_view kSalary = U"1000000";
+inline constexpr std::u32string_view kSalaryTax = U"109670";
 
 namespace steps {
 using enum Action;
@@ -80,6 +80,10 @@ inline constexpr std::array ctrlVxy{Step{CtrlV, U"xy"}};
 inline constexpr std::array ctrlVxyz{Step{CtrlV, U"xyz"}};
 inline constexpr std::array ctrlV23{Step{CtrlV, U"23"}};
 inline constexpr std::array ctrlVRow{Step{CtrlV, U"300000\t1"}};
+inline constexpr std::array ctrlVCell{Step{CtrlV, U"300000\r\n"}};
+inline constexpr std::array ctrlVLineFeed{Step{CtrlV, U"12\n34"}};
+inline constexpr std::array ctrlVNoBreakSpace{Step{CtrlV, U"3\u00a0000"}};
+inline constexpr std::array ctrlVTab1{Step{CtrlV, U"\t1"}};
 inline constexpr std::array shiftInsertxy{Step{ShiftInsert, U"xy"}};
 inline constexpr std::array shiftInsert9{Step{ShiftInsert, U"9"}};
 inline constexpr std::array menuClick9{Step{MenuPasteClick, U"9"}};
@@ -110,7 +114,10 @@ inline constexpr std::array kRows{
     Row{"typed-in-the-middle", Box::Kyuuyo, U"123400", 2, 0, steps::type9, U"1293400", 3, 3, 3, true},
     Row{"typed-at-the-end", Box::Kyuuyo, U"123400", 6, 0, steps::type9, U"1234009", 7, 7, 7, true},
     Row{"typed-over-a-selection", Box::Kyuuyo, U"12345678", 2, 2, steps::type9, U"1295678", 3, 3, 3, true},
+    Row{"typed-over-a-selection-in-a-full-box", Box::Kyuuyo, U"12345678", 0, 1, steps::type9, U"92345678", 1, 1, 1, true},
+    Row{"typed-at-the-start-of-a-full-box", Box::Kyuuyo, U"12345678", 0, 0, steps::type9, U"12345678", 0, 0, 0, true, true},
     Row{"typed-into-a-full-box", Box::Kyuuyo, U"12345678", 3, 0, steps::type9, U"12345678", 3, 3, 3, true, true},
+    Row{"double-byte-at-the-start", Box::Kyuuyo, U"123456", 0, 0, steps::typeA, U"あ123456", 1, 1, 1, true},
     Row{"double-byte-into-the-last-byte", Box::Kyuuyo, U"1234567", 0, 0, steps::typeA, U"1234567", 0, 0, 0, true, true},
     Row{"typed-into-a-full-dependents-box", Box::FuyouCnt, U"12", 0, 0, steps::type9, U"12", 0, 0, 0, true, true},
     // The clipboard by its two keys: the part that fits goes in at the caret or over
@@ -119,7 +126,11 @@ inline constexpr std::array kRows{
     Row{"ctrl-v-in-the-middle", Box::Kyuuyo, U"123400", 2, 0, steps::ctrlV9, U"1293400", 3, 3, 3, true},
     Row{"ctrl-v-cut-at-the-start", Box::Kyuuyo, U"1234567", 0, 0, steps::ctrlVxy, U"x1234567", 1, 1, 1, true},
     Row{"ctrl-v-cut-over-a-selection", Box::Kyuuyo, U"12345678", 2, 2, steps::ctrlVxyz, U"12xy5678", 4, 4, 4, true},
-    Row{"ctrl-v-of-a-copied-row-ends-at-the-tab", Box::Kyuuyo, U"1", 0, 1, steps::ctrlVRow, U"300000", 6, 6, 6, true},
+    Row{"ctrl-v-of-a-copied-row-ends-at-the-tab", Box::Kyuuyo, U"123400", 0, 6, steps::ctrlVRow, U"300000", 6, 6, 6, true},
+    Row{"ctrl-v-of-a-copied-cell-ends-at-its-line-break", Box::Kyuuyo, U"123400", 0, 6, steps::ctrlVCell, U"300000", 6, 6, 6, true},
+    Row{"ctrl-v-ends-at-a-line-feed-inside", Box::Kyuuyo, U"123400", 0, 6, steps::ctrlVLineFeed, U"12", 2, 2, 2, true},
+    Row{"ctrl-v-ends-at-a-no-break-space", Box::Kyuuyo, U"123400", 0, 6, steps::ctrlVNoBreakSpace, U"3", 1, 1, 1, true},
+    Row{"ctrl-v-refused-leaves-the-selection", Box::Kyuuyo, U"12345678", 2, 2, steps::ctrlVTab1, U"12345678", 4, 2, 4, true, true},
     Row{"ctrl-v-into-the-dependents-box", Box::FuyouCnt, U"1", 1, 0, steps::ctrlV23, U"12", 2, 2, 2, true},
     Row{"ctrl-v-into-a-full-box", Box::Kyuuyo, U"12345678", 8, 0, steps::ctrlV9, U"12345678", 8, 8, 8, true, true},
     Row{"shift-insert-cut-at-the-start", Box::Kyuuyo, U"1234567", 0, 0, steps::shiftInsertxy, U"x1234567", 1, 1, 1, false},
@@ -132,10 +143,11 @@ inline constexpr std::array kRows{
     Row{"menu-paste-by-access-key-at-the-caret", Box::Kyuuyo, U"123400", 2, 0, steps::menuKey9, U"1293400", 3, 3, 3, false},
     Row{"menu-paste-by-access-key-cut", Box::Kyuuyo, U"1234567", 0, 0, steps::menuKeyxy, U"x1234567", 1, 1, 1, false},
     Row{"menu-escape-then-typed-at-the-caret", Box::Kyuuyo, U"123400", 2, 0, steps::menuEscapeType5, U"1253400", 3, 3, 3, true},
-    // The primary selection and a drop go in where the pointer is.
+    // The primary selection and a drop go in where the pointer is; the caret follows
+    // a drag even when the drop is refused.
     Row{"middle-click-cut-at-the-start", Box::Kyuuyo, U"1234567", 7, 0, steps::middlexy, U"x1234567", 1, 1, 1, false, false, Editions::LinuxOnly},
     Row{"drop-cut-at-the-start", Box::Kyuuyo, U"1234567", 7, 0, steps::dropxy, U"x1234567", 1, 1, 1, false, false, Editions::LinuxOnly},
-    Row{"drop-refused", Box::Kyuuyo, U"1234567", 7, 0, steps::dropTab9, U"1234567", 7, 7, 7, false, true, Editions::LinuxOnly},
+    Row{"drop-refused", Box::Kyuuyo, U"1234567", 7, 0, steps::dropTab9, U"1234567", 0, 0, 0, false, true, Editions::LinuxOnly},
     // An input method's commit raises its characters, like typing.
     Row{"commit-cut-at-the-start", Box::Kyuuyo, U"123456", 0, 0, steps::commitZei, U"税123456", 1, 1, 1, true},
     Row{"commit-in-the-middle", Box::Kyuuyo, U"300000", 3, 0, steps::commitFull1, U"300１000", 4, 4, 4, true},
@@ -144,10 +156,9 @@ inline constexpr std::array kRows{
     Row{"accessible-insert-cut", Box::Kyuuyo, U"1234567", 0, 0, steps::accessiblexy, U"x1234567", 1, 1, 1, false},
     Row{"accessible-insert-into-a-full-box", Box::Kyuuyo, U"12345678", 0, 0, steps::accessible9, U"12345678", 0, 0, 0, false},
     Row{"accessible-insert-into-the-result-box", Box::Zeigaku, kSalaryTax, 0, 0, steps::accessible1, kSalaryTax, 0, 0, 0, false},
-    // The result box takes nothing by any way in.
+    // The result box takes nothing by any way in (its context menu has no Paste).
     Row{"typed-into-the-result-box", Box::Zeigaku, kSalaryTax, 0, 0, steps::type9, kSalaryTax, 0, 0, 0, false, true},
     Row{"ctrl-v-into-the-result-box", Box::Zeigaku, kSalaryTax, 0, 0, steps::ctrlV9, kSalaryTax, 0, 0, 0, false, true},
-    Row{"menu-paste-into-the-result-box", Box::Zeigaku, kSalaryTax, 0, 0, steps::menuClick9, kSalaryTax, 0, 0, 0, false, true},
     // Undo takes back one insertion, whichever way it came; Ctrl+Z types a character (26).
     Row{"undo-of-ctrl-v", Box::Kyuuyo, U"123400", 2, 0, steps::ctrlV9Undo, U"123400", 2, 2, 2, true},
     Row{"undo-of-menu-paste", Box::Kyuuyo, U"123400", 2, 0, steps::menuClick9Undo, U"123400", 2, 2, 2, true},

@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -16,20 +18,33 @@ namespace {
 
 std::string programName = "bransoli";
 std::string firstStartupWarning;
+std::string localeNotice;
 
 [[noreturn]] void cannotOpenWindow(const std::string& reason) {
   std::fprintf(stderr, "%s: cannot open a window: %s\n", programName.c_str(), reason.c_str());
   std::_Exit(1);
 }
 
+// Qt 6.8 warns, over four lines, of a locale that is not UTF-8 (and then uses
+// C.UTF-8) before it connects to the display: a notice, never why no window opened.
+bool isLocaleNotice(const QString& message) {
+  return message.startsWith(QLatin1String("Detected locale "));
+}
+
 // While QApplication connects to the display, Qt reports a failure with a few
-// warnings and then qFatal, which aborts. Say it in one line instead.
+// warnings and then qFatal, which aborts. Say it in one line instead, with the
+// first reason Qt gave.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type != QtFatalMsg) {
-    if (firstStartupWarning.empty()) firstStartupWarning = message.toStdString();
+    if (isLocaleNotice(message)) {
+      localeNotice = message.toStdString();
+    } else if (firstStartupWarning.empty()) {
+      firstStartupWarning = message.toStdString();
+    }
     return;
   }
-  cannotOpenWindow(firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning);
+  std::string reason = firstStartupWarning.empty() ? message.toStdString() : firstStartupWarning;
+  cannotOpenWindow(reason.substr(0, reason.find('\n')));
 }
 
 int& watchingDisplayConnection(int& argc, char** argv) {
@@ -44,13 +59,21 @@ int& watchingDisplayConnection(int& argc, char** argv) {
   return argc;
 }
 
+// What Qt 6.8 fixed, worked around where the Qt the program runs on is older: the
+// package built on Debian 12 (Qt 6.4) runs on Debian 13 (Qt 6.8) too.
+bool qtBefore68() {
+  static const bool before = QLibraryInfo::version() < QVersionNumber(6, 8);
+  return before;
+}
+
 // While a modal dialog is open, the application's other windows refuse the desktop's
-// request to close them, as X11 has it. Qt's Wayland plugin passes a compositor's
-// close request through QWindow::close(), which skips that check (Qt 6.4), so the
-// main window would close under its message and take the message with it. The
-// request reaches the native window as a spontaneous close event.
+// request to close them, as X11 has it. Qt 6.4's Wayland plugin passes a
+// compositor's close request through QWindow::close(), which skips that check, so
+// the main window would close under its message and take the message with it. The
+// request reaches the native window as a spontaneous close event. (Qt 6.4 only;
+// 6.8 refuses it itself, kept for Debian 12.)
 bool closeBlockedByModal(QObject* receiver, const QEvent* event) {
-  if (event->type() != QEvent::Close || !event->spontaneous()) return false;
+  if (event->type() != QEvent::Close || !event->spontaneous() || !qtBefore68()) return false;
   auto* window = qobject_cast<QWindow*>(receiver);
   QWidget* modal = QApplication::activeModalWidget();
   return window != nullptr && modal != nullptr && modal->windowHandle() != window;
@@ -61,7 +84,10 @@ bool closeBlockedByModal(QObject* receiver, const QEvent* event) {
 Application::Application(int& argc, char** argv)
     : QApplication(watchingDisplayConnection(argc, argv), argv) {
   qInstallMessageHandler(nullptr);
-  if (!firstStartupWarning.empty()) std::fprintf(stderr, "%s\n", firstStartupWarning.c_str());
+  // With a window open, Qt's own notices are said after all.
+  for (const std::string* notice : {&localeNotice, &firstStartupWarning}) {
+    if (!notice->empty()) std::fprintf(stderr, "%s\n", notice->c_str());
+  }
 }
 
 Application::~Application() {
@@ -71,6 +97,8 @@ Application::~Application() {
   // and ~QWaylandDisplay waits for that thread (seen under sway, right after
   // another client read the clipboard). Nothing is left that the system does not
   // undo itself, so on Wayland the process ends here, with the program's exit code.
+  // (Needed on Qt 6.4 and 6.8: under sway 1.10, Qt 6.8 hung so in one of five
+  // runs of the Wayland test without it.)
   if (platformName().startsWith(QLatin1String("wayland"))) {
     std::fflush(nullptr);
     std::_Exit(0);

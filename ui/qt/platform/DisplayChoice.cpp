@@ -20,10 +20,27 @@ DisplayEnvironment displayEnvironment(int argc, char** argv) {
   return environment;
 }
 
+namespace {
+
+// A Wayland compositor may be there: WAYLAND_DISPLAY names its socket, or the client
+// library falls back on the default one. The same test for Qt's choice and the user's.
+bool waylandReachable(const DisplayEnvironment& environment) {
+  return !environment.waylandDisplay.isEmpty() || environment.waylandDefaultSocket;
+}
+
+}  // namespace
+
 QByteArray platformToUse(const DisplayEnvironment& environment) {
   if (!environment.requested.isEmpty()) return environment.requested;
-  if (environment.display.isEmpty()) return {};
-  return environment.waylandDisplay.isEmpty() ? QByteArray("xcb") : QByteArray("xcb;wayland");
+  if (environment.display.isEmpty()) {
+    // Qt's own choice finds Wayland only by WAYLAND_DISPLAY (or the session type),
+    // and would try X11 beside the default socket.
+    if (environment.waylandDisplay.isEmpty() && environment.waylandDefaultSocket) {
+      return QByteArrayLiteral("wayland");
+    }
+    return {};
+  }
+  return waylandReachable(environment) ? QByteArray("xcb;wayland") : QByteArray("xcb");
 }
 
 void chooseDisplayPlatform(int argc, char** argv) {
@@ -44,7 +61,7 @@ QString missingDisplay(const DisplayEnvironment& environment) {
   for (const QByteArray& entry : platforms.split(';')) {
     const QByteArray name = entry.split(':').first();  // without the plugin's options
     if (name.startsWith("wayland")) {
-      if (!environment.waylandDisplay.isEmpty() || environment.waylandDefaultSocket) return {};
+      if (waylandReachable(environment)) return {};
       missing << QStringLiteral("WAYLAND_DISPLAY");
     } else if (name == "xcb") {
       if (!environment.display.isEmpty()) return {};

@@ -23,8 +23,9 @@ struct DisplayEnvironment {
 DisplayEnvironment displayEnvironment(int argc, char** argv);
 
 // The platform to ask Qt for: the user's choice, else X11 where there is an X
-// display (falling back on Wayland where there is one too), else Qt's own choice
-// (empty).
+// display (falling back on Wayland where there is one too), else Wayland where only
+// its default socket is there, else Qt's own choice (empty). A Wayland display is
+// WAYLAND_DISPLAY or the default socket, whichever way the platform was chosen.
 QByteArray platformToUse(const DisplayEnvironment& environment);
 
 // Sets QT_QPA_PLATFORM to platformToUse() when the user has not chosen.

@@ -1,6 +1,7 @@
 #include "EditBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -13,7 +14,6 @@
 #include <QValidator>
 #include <memory>
 
-#include "ByteLimit.h"
 #include "Cp932.h"
 #include "HandlerGuard.h"
 #include "KeyEvents.h"
@@ -37,14 +37,21 @@ class ByteLimitValidator : public QValidator {
   const EditBox* box_;
 };
 
-// What a box with limit maxBytes (0: none) and the given text takes of inserted in
-// place of text[from, to), with indexes in UTF-16 units as Qt counts them.
-QString fitInto(const QString& text, int from, int to, const QString& inserted, int maxBytes) {
-  if (maxBytes <= 0) return inserted;
-  const std::u32string whole = toU32(text);
-  return fromU32(bytelimit::fitInsertion(whole, toU32(text.left(from)).size(),
-                                         toU32(text.left(to)).size(), toU32(inserted),
-                                         static_cast<std::size_t>(maxBytes)));
+input::FocusCause focusCause(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      return input::FocusCause::Keyboard;
+    case Qt::ActiveWindowFocusReason:  // first shown, switched to, restored
+      return input::FocusCause::Activation;
+    case Qt::MouseFocusReason:
+      return input::FocusCause::MouseClick;
+    case Qt::PopupFocusReason:  // the context menu closed, before its action runs
+      return input::FocusCause::PopupClosed;
+    default:
+      return input::FocusCause::Program;
+  }
 }
 
 }  // namespace
@@ -59,6 +66,7 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
   // QLineEdit's undo and redo can leave the caret past the end of the text, where
   // the next insertion would be padded with spaces the user never typed, or a
   // selection that starts before the text. Both are put back inside the text.
+  // (Needed on Qt 6.4 and 6.8.)
   const auto keepCaretInText = [this] {
     if (hasSelectedText() && selectionStart() < 0) deselect();
     if (cursorPosition() > text().size()) setCursorPosition(int(text().size()));
@@ -67,27 +75,45 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::cursorPositionChanged, this, keepCaretInText);
 }
 
-QString EditBox::fitted(const QString& inserted, int from, int to) const {
-  return fitInto(text(), from, to, inserted, maxBytes_);
+EditBox::Admitted EditBox::admit(input::Way way, const QString& inserted, int from, int to) {
+  return admitInto(text(), way, inserted, from, to);
 }
 
-QString EditBox::fittedOverSelection(const QString& inserted) const {
-  if (!hasSelectedText()) return fitted(inserted, cursorPosition(), cursorPosition());
-  return fitted(inserted, selectionStart(), selectionEnd());
+EditBox::Admitted EditBox::admitInto(const QString& base, input::Way way, const QString& inserted,
+                                     int from, int to) {
+  // The core counts code points; Qt's indexes count UTF-16 units.
+  const std::u32string whole = toU32(base);
+  const input::Admission admission =
+      input::admit(way,
+                   {whole, toU32(base.left(from)).size(), toU32(base.left(to)).size(),
+                    static_cast<std::size_t>(std::max(maxBytes_, 0)), isReadOnly()},
+                   toU32(inserted));
+  if (admission.alert) {
+    QApplication::beep();
+    emit alerted();
+  }
+  return {fromU32(admission.taken), admission.refused};
+}
+
+EditBox::Admitted EditBox::admitOverSelection(input::Way way, const QString& inserted) {
+  if (!hasSelectedText()) return admit(way, inserted, cursorPosition(), cursorPosition());
+  return admit(way, inserted, selectionStart(), selectionEnd());
 }
 
 void EditBox::pasteLimited(QClipboard::Mode mode) {
-  if (isReadOnly()) return;
   const QString clip = QGuiApplication::clipboard()->text(mode);
-  const QString taken = fittedOverSelection(clip);
-  if (taken == clip) {
+  const input::Way way =
+      mode == QClipboard::Clipboard ? input::Way::Pasted : input::Way::PrimarySelection;
+  const Admitted admitted = admitOverSelection(way, clip);
+  // A paste that the box cannot take at all leaves the box, selection included, as
+  // it was.
+  if (admitted.taken.isEmpty()) return;
+  if (admitted.taken == clip) {
     // Nothing to cut: QLineEdit's own paste keeps it a separate undo step.
     mode == QClipboard::Clipboard ? paste() : insert(clip);
     return;
   }
-  // A paste that the box cannot take at all leaves the box, selection included, as
-  // it was.
-  if (!taken.isEmpty()) insert(taken);
+  insert(admitted.taken);
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
@@ -99,7 +125,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
   QPointer<EditBox> alive(this);
   if (!raiseCharacters(keyevents::characters(*event)) || !alive) return;
 
-  if (event == QKeySequence::Paste && !isReadOnly()) {
+  if (event == QKeySequence::Paste) {  // Ctrl+V, Shift+Insert
     pasteLimited(QClipboard::Clipboard);
     event->accept();
     return;
@@ -111,8 +137,8 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
   const bool typesText = !typed.isEmpty() && typed.front().unicode() >= 0x20 &&
                          typed.front().unicode() != 0x7f &&
                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (typesText && !isReadOnly() && maxBytes_ > 0) {
-    const QString taken = fittedOverSelection(typed);
+  if (typesText) {
+    const QString taken = admitOverSelection(input::Way::Typed, typed).taken;
     if (taken.isEmpty()) {
       event->accept();  // refused: the box and its selection stay as they are
       return;
@@ -138,7 +164,7 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   const QString commit = event->commitString();
-  if (commit.isEmpty() || maxBytes_ <= 0 || isReadOnly()) {
+  if (commit.isEmpty()) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
@@ -153,7 +179,8 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
   const int replaceFrom = std::clamp(from + event->replacementStart(), 0, int(rest.size()));
   const int replaceTo =
       std::clamp(replaceFrom + event->replacementLength(), replaceFrom, int(rest.size()));
-  const QString taken = fitInto(rest, replaceFrom, replaceTo, commit, maxBytes_);
+  const QString taken =
+      admitInto(rest, input::Way::Committed, commit, replaceFrom, replaceTo).taken;
   if (taken == commit) {
     QLineEdit::inputMethodEvent(event);
     return;
@@ -165,13 +192,18 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
-  // The standard menu, with its Paste going through the byte limit. Qt 6.4 names
-  // none of the menu's actions; Paste is the one with QLineEdit's own (translated)
-  // caption, before the tab that leads its shortcut.
+  // The standard menu, with its Paste going through the byte limit. Qt 6.8 names
+  // the menu's actions ("edit-paste"). Qt 6.4 names none: there Paste is the one with
+  // QLineEdit's own (translated) caption, before the tab that leads its shortcut
+  // (Qt 6.4 only; kept for Debian 12).
   std::unique_ptr<QMenu> menu(createStandardContextMenu());
   const QString pasteCaption = QLineEdit::tr("&Paste");
+  const auto isPaste = [&pasteCaption](const QAction* action) {
+    if (!action->objectName().isEmpty()) return action->objectName() == u"edit-paste";
+    return action->text().section(u'\t', 0, 0) == pasteCaption;
+  };
   for (QAction* action : menu->actions()) {
-    if (action->text().section(u'\t', 0, 0) == pasteCaption) {
+    if (isPaste(action)) {
       action->disconnect(this);
       connect(action, &QAction::triggered, this, [this] { pasteLimited(QClipboard::Clipboard); });
     }
@@ -194,12 +226,12 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
 void EditBox::dropEvent(QDropEvent* event) {
   // Dropped text goes in at the drop point; the box does not drag its own text.
   const QMimeData* dropped = event->mimeData();
-  if (maxBytes_ <= 0 || isReadOnly() || !dropped->hasText()) {
+  if (!dropped->hasText()) {
     QLineEdit::dropEvent(event);
     return;
   }
   const int at = cursorPositionAt(event->position().toPoint());
-  const QString taken = fitted(dropped->text(), at, at);
+  const QString taken = admit(input::Way::Dropped, dropped->text(), at, at).taken;
   if (taken.isEmpty()) {
     event->ignore();
     return;
@@ -226,8 +258,8 @@ bool EditBox::raiseCharacters(const std::string& bytes) {
 
 void EditBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  // QLineEdit selects all only for Tab and Shift+Tab; the first activation and a
-  // restore from minimised come with other reasons and select all here too. A
-  // click places the caret.
-  if (event->reason() != Qt::MouseFocusReason) selectAll();
+  // QLineEdit selects all for Tab, Shift+Tab and a shortcut only; the rest of the
+  // rule (the first activation, a restore, never a click or the closing context
+  // menu) is the core's.
+  if (input::selectsAllOnFocus(focusCause(event->reason()))) selectAll();
 }

@@ -1,18 +1,23 @@
 #pragma once
-// A single-line edit box that behaves the way the window's handlers expect:
-//  - maxBytes limits what the user types, pastes, drops or commits through an input
-//    method, counted in bytes of code page 932, never text the program sets. Each
-//    way in is cut before the box takes it, so the text around the insertion stays,
-//    the undo history stays, and no listener (a screen reader included) ever sees a
-//    text that did not stand in the box;
+// A single-line edit box that behaves the way the window's handlers expect. The
+// rules are the core's (InputRules.h); this class translates Qt's events to them:
+//  - each way text gets in (a typed key, a paste by Ctrl+V, Shift+Insert or the
+//    context menu, a middle click, a drop, an input method's commit, assistive
+//    technology) is admitted by the core's rule before the box takes it, so the text
+//    around the insertion stays, the undo history stays, and no listener (a screen
+//    reader included) ever sees a text that did not stand in the box; a refusal
+//    sounds the alert where the rule says so;
 //  - every key press raises onKeyDown (virtual-key code) and then one onKeyPress per
 //    character byte, both before the box takes the key in;
-//  - receiving the focus by any means but a mouse click selects the whole text;
+//  - the focus selects the whole text or leaves the caret as the core's rule says
+//    for its Qt focus reason;
 //  - an exception from a handler is shown in the exception dialog and ends the key.
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <functional>
+
+#include "InputRules.h"
 
 class EditBox : public QLineEdit {
   Q_OBJECT
@@ -30,9 +35,17 @@ class EditBox : public QLineEdit {
   KeyDownHandler onKeyDown;
   KeyPressHandler onKeyPress;
 
-  // What the box takes of inserted when the user puts it in place of
-  // text()[from, to) (UTF-16 indexes), by any way in.
-  [[nodiscard]] QString fitted(const QString& inserted, int from, int to) const;
+  // What the box takes of inserted, put in by way in place of text()[from, to)
+  // (UTF-16 indexes); sounds the alert (and emits alerted) when the rule says so.
+  struct Admitted {
+    QString taken;
+    bool refused = false;
+  };
+  Admitted admit(input::Way way, const QString& inserted, int from, int to);
+
+ signals:
+  // The alert for an insertion the box refused has sounded.
+  void alerted();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -45,7 +58,9 @@ class EditBox : public QLineEdit {
  private:
   bool raiseCharacters(const std::string& bytes);  // false when a handler failed
 
-  [[nodiscard]] QString fittedOverSelection(const QString& inserted) const;
+  Admitted admitOverSelection(input::Way way, const QString& inserted);
+  Admitted admitInto(const QString& base, input::Way way, const QString& inserted, int from,
+                     int to);
   void pasteLimited(QClipboard::Mode mode);
 
   int maxBytes_ = 0;

@@ -123,16 +123,17 @@ class EditBoxAccessibleImpl : public QAccessibleWidget,
   }
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
-    // What an assistive technology writes is the user's input, limited like a paste
-    // and undoable like one; text it cannot put in at all leaves the box as it was.
-    if (box()->isReadOnly()) return;
+    // What an assistive technology writes is the user's input, admitted by the same
+    // rule as a paste (a read-only box takes none) and undoable like one; text the
+    // box cannot take at all leaves it as it was.
     const QString current = box()->text();
     const auto start = std::clamp<qsizetype>(startOffset, 0, current.size());
     const auto end = std::clamp<qsizetype>(endOffset, start, current.size());
-    const QString fitted = box()->fitted(text, static_cast<int>(start), static_cast<int>(end));
-    if (fitted.isEmpty() && !text.isEmpty()) return;
+    const EditBox::Admitted admitted = box()->admit(input::Way::AssistiveTechnology, text,
+                                                    static_cast<int>(start), static_cast<int>(end));
+    if (admitted.refused || box()->isReadOnly()) return;
     box()->setSelection(static_cast<int>(start), static_cast<int>(end - start));
-    box()->insert(fitted);
+    box()->insert(admitted.taken);
   }
 
  private:

@@ -1,9 +1,9 @@
 #pragma once
 // What a screen reader learns of an EditBox: its text, selection and caret, as from
 // Qt's own line-edit interface, with two differences:
-//  - one text-attribute run covers the whole text. Qt 6.4's line edit reports every
-//    run as empty, and Orca builds a field's spoken value from the runs, so it read
-//    "13070" as "1307" and "0" as nothing;
+//  - one text-attribute run covers the whole text. Qt's line edit reports every run
+//    as empty (Qt 6.4, and 6.8 still), and Orca builds a field's spoken value from
+//    the runs, so it read "13070" as "1307" and "0" as nothing;
 //  - text that an assistive tool inserts keeps the box's byte limit, as a paste does.
 //    Qt's own interface sets such text as if the program had.
 

@@ -1,13 +1,16 @@
 #include "Form.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "Announcer.h"
 #include "EditBoxAccessible.h"
+#include "ScrollIntoView.h"
 
 namespace {
 
@@ -51,6 +54,23 @@ Form::Form(QWidget* parent)
   scrollArea_->setWidgetResizable(false);
   scrollArea_->setWidget(client_);
   scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  // Whatever moved the focus (Tab, a mnemonic, the program, the window's return
+  // after a message), the control that has it is scrolled into view.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && client_->isAncestorOf(now)) scrollIntoView(now);
+  });
+}
+
+void Form::scrollIntoView(const QWidget* control) {
+  const QRect bounds(control->mapTo(client_, QPoint(0, 0)), control->size());
+  const QSize view = scrollArea_->viewport()->size();
+  QScrollBar* horizontal = scrollArea_->horizontalScrollBar();
+  QScrollBar* vertical = scrollArea_->verticalScrollBar();
+  horizontal->setValue(viewStartShowing(horizontal->value(), view.width(), horizontal->maximum(),
+                                        bounds.x(), bounds.width()));
+  vertical->setValue(viewStartShowing(vertical->value(), view.height(), vertical->maximum(),
+                                      bounds.y(), bounds.height()));
 }
 
 void Form::fitClientToControls() {

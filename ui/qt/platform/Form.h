@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window laid out in fixed pixel positions, the way a form designer
 // stores it: controls go on client(), which never stretches; when the window is made
-// smaller than the controls' extent, scroll bars appear.
+// smaller than the controls' extent, scroll bars appear, and a control that takes
+// the focus is scrolled into view.
 //
 // The window offers minimise and close but no maximise, and is resizable.
 // setDesignedBounds() places it by its outer frame, once the window manager has
@@ -24,6 +25,9 @@ class Form : public QWidget {
   void setDesignedBounds(const QRect& outer);
   // Sizes the client to the extent of its controls; call once they are all placed.
   void fitClientToControls();
+  // Scrolls the least that shows a control of the client whole (its start, if it is
+  // larger than the view).
+  void scrollIntoView(const QWidget* control);
 
  protected:
   bool event(QEvent* event) override;

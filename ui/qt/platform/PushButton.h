@@ -1,7 +1,7 @@
 #pragma once
-// A push button that, like a desktop platform's, is clicked by Enter (without
-// Shift, Ctrl or Alt) as well as Space while it has the focus. QPushButton takes
-// Enter only inside a dialog.
+// A push button that, like a desktop platform's, is clicked by Enter as well as
+// Space while it has the focus, once per press, as the core's rule says
+// (input::clicksButton). QPushButton takes Enter only inside a dialog.
 
 #include <QPushButton>
 

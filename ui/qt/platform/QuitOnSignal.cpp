@@ -42,7 +42,12 @@ void quitOnTerminationSignals(QObject* owner) {
   auto* notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, owner);
   QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
     drainSignalSocket();
+    // In the message loop, quit() closes the windows and ends the loop. Before it
+    // runs (the exception dialog of a failed start-up, in a loop of its own),
+    // quit() does nothing (Qt 6); exit() ends every loop that runs, so the dialog
+    // returns and the program ends as after its OK.
     QCoreApplication::quit();
+    QCoreApplication::exit(0);
   });
 
   struct sigaction action = {};

@@ -130,6 +130,32 @@ TEST(Accessibility, EditsThroughTheInterfaceKeepTheByteLimit) {
 // The announcer's text each time it becomes showing, which is when a screen reader
 // speaks a notification. (The offscreen platform has no live accessibility bridge
 // to carry the event itself.)
+// The failure message as an alert named by its text, which every screen reader
+// speaks, and nothing else that would have it said twice; the caption stays.
+TEST(Accessibility, TheFailureMessageIsAnAlertNamedByItsText) {
+  TForm1 form(&app());
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.Edit_Kyuuyo->setText(QStringLiteral("-5"));
+  QString role, name, description, caption;
+  DialogWatcher watcher({}, [&] {
+    QAccessibleInterface* alert =
+        QAccessible::queryAccessibleInterface(QApplication::activeModalWidget());
+    role = alert->role() == QAccessible::AlertMessage ? "alert" : "other";
+    name = alert->text(QAccessible::Name);
+    description = alert->text(QAccessible::Description);
+    caption = QApplication::activeModalWidget()->windowTitle();
+    return QString();
+  });
+  form.Button2->click();
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  EXPECT_EQ(role, "alert");
+  EXPECT_EQ(name, watcher.seen.front().text);
+  EXPECT_TRUE(name.startsWith(QStringLiteral("源泉徴収税計算関数エラー終了")));
+  EXPECT_EQ(description, "");
+  EXPECT_EQ(caption, "Quilmark");
+}
+
 class AnnouncementRecorder : public QObject {
  public:
   explicit AnnouncementRecorder(QWidget* announcer) : announcer_(announcer) {

@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "CalcZeigaku.h"
@@ -59,7 +57,6 @@ class ByteLimitTest : public ::testing::Test {
 
 TEST_F(ByteLimitTest, AnInsertionIsCutNeverTheTextAroundIt) {
   EditBox* salary = form.Edit_Kyuuyo;
-  EditBox* dependents = form.Edit_FuyouCnt;
   struct Case {
     const char* name;
     EditBox* box;
@@ -72,16 +69,9 @@ TEST_F(ByteLimitTest, AnInsertionIsCutNeverTheTextAroundIt) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
   };
+  // The rows both editions share, every way in at the start, middle and end, are the
+  // input-path table's (InputPathsTest.cpp); these are the Qt window's own.
   const Case cases[] = {
-      {"digit-at-the-start-of-a-full-box", salary, "12345678",
-       [&](EditBox* b) { home(b), QTest::keyClick(b, Qt::Key_9); }, "12345678"},
-      {"digit-in-the-middle-of-a-full-box", salary, "12345678",
-       [&](EditBox* b) {
-         home(b);
-         for (int i = 0; i < 3; ++i) QTest::keyClick(b, Qt::Key_Right);
-         QTest::keyClick(b, Qt::Key_9);
-       },
-       "12345678"},
       {"auto-repeated-digit-at-the-start", salary, "12345678",
        [&](EditBox* b) {
          home(b);
@@ -89,47 +79,12 @@ TEST_F(ByteLimitTest, AnInsertionIsCutNeverTheTextAroundIt) {
            sendKey(b, Qt::Key_9, QStringLiteral("9"), Qt::NoModifier, i > 0);
        },
        "12345678"},
-      {"digit-at-the-start-of-the-full-dependents-box", dependents, "12",
-       [&](EditBox* b) { home(b), QTest::keyClick(b, Qt::Key_3); }, "12"},
-      {"double-byte-into-the-last-byte", salary, "1234567",
-       [&](EditBox* b) { home(b), sendKey(b, Qt::Key_unknown, QStringLiteral("あ")); }, "1234567"},
-      {"paste-at-the-start", salary, "1234567", [&](EditBox* b) { home(b), paste(b, "xy"); },
-       "x1234567"},
-      {"paste-over-a-selection", salary, "12345678",
+      {"paste-of-a-megabyte-over-a-selection", salary, "12345678",
        [&](EditBox* b) {
          b->setSelection(2, 2);
-         paste(b, "xyz");
+         paste(b, QStringLiteral("xyz").repeated(300000));
        },
        "12xy5678"},
-      {"commit-at-the-start", salary, "123456",
-       [&](EditBox* b) { home(b), commit(b, QStringLiteral("税額")); }, "税123456"},
-      {"typed-over-a-selection-fits", salary, "12345678",
-       [&](EditBox* b) {
-         b->setSelection(0, 1);
-         QTest::keyClick(b, Qt::Key_9);
-       },
-       "92345678"},
-      {"shift-insert-pastes-the-same-way", salary, "1234567",
-       [&](EditBox* b) {
-         home(b);
-         QApplication::clipboard()->setText(QStringLiteral("xy"));
-         QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier);
-       },
-       "x1234567"},
-      {"copied-row-ends-at-the-tab", salary, "",
-       [&](EditBox* b) { paste(b, QStringLiteral("300000\t1")); }, "300000"},
-      {"copied-cell-ends-at-its-line-break", salary, "",
-       [&](EditBox* b) { paste(b, QStringLiteral("300000\r\n")); }, "300000"},
-      {"line-feed-inside-ends-the-paste", salary, "",
-       [&](EditBox* b) { paste(b, QStringLiteral("12\n34")); }, "12"},
-      {"no-break-space-ends-the-paste", salary, "",
-       [&](EditBox* b) { paste(b, QStringLiteral("3\u00a0000")); }, "3"},
-      {"refused-paste-leaves-the-selection", salary, "12345678",
-       [&](EditBox* b) {
-         b->setSelection(2, 2);
-         paste(b, QStringLiteral("\t1"));
-       },
-       "12345678"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,30 +129,6 @@ TEST_F(ByteLimitTest, UndoAndRedoKeepWorkingAfterACutEdit) {
   EXPECT_FALSE(salary->isRedoAvailable());
 }
 
-TEST_F(ByteLimitTest, TheContextMenusPasteIsCutToo) {
-  EditBox* salary = form.Edit_Kyuuyo;
-  typeInto(salary, QStringLiteral("1234567"));
-  QTest::keyClick(salary, Qt::Key_Home);
-  QApplication::clipboard()->setText(QStringLiteral("xy"));
-  bool pasted = false;
-  QTimer::singleShot(0, &form, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) {
-      if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
-        action->trigger();
-        pasted = true;
-      }
-    }
-    menu->close();
-  });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                          salary->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(salary, &event);
-  EXPECT_TRUE(pasted);
-  EXPECT_EQ(salary->text(), "x1234567");
-}
-
 // Drags text over the box's left edge and drops it there; whether the drop was taken.
 bool dropText(QWidget* box, const QString& text) {
   QMimeData data;
@@ -217,16 +148,6 @@ TEST_F(ByteLimitTest, DroppedTextGoesInAtTheDropPointCut) {
   EXPECT_EQ(salary->text(), "x1234567");
   // Nothing the box takes: the drop is refused.
   EXPECT_FALSE(dropText(salary, QStringLiteral("\t9")));
-  EXPECT_EQ(salary->text(), "x1234567");
-}
-
-TEST_F(ByteLimitTest, MiddleClickPastesThePrimarySelectionCut) {
-  if (!QApplication::clipboard()->supportsSelection())
-    GTEST_SKIP() << "no primary selection on this platform (the end-to-end test covers X11)";
-  EditBox* salary = form.Edit_Kyuuyo;
-  typeInto(salary, QStringLiteral("1234567"));
-  QApplication::clipboard()->setText(QStringLiteral("xy"), QClipboard::Selection);
-  QTest::mouseClick(salary, Qt::MiddleButton, Qt::NoModifier, QPoint(1, salary->height() / 2));
   EXPECT_EQ(salary->text(), "x1234567");
 }
 

@@ -187,6 +187,17 @@ TEST_F(Form1Test, EnterOnTheButtonCalculatesButNotOnTheResultOrASpouseChoice) {
   EXPECT_EQ(result(), "7470");  // Shift+Enter is no click
 }
 
+TEST_F(Form1Test, EnterHeldOnTheButtonCalculatesOncePerPress) {
+  form.Edit_Kyuuyo->setText(QStringLiteral("-5"));
+  form.Button2->setFocus(Qt::TabFocusReason);
+  DialogWatcher watcher;
+  // A held key: its first press, then the auto-repeats the keyboard sends.
+  for (int i = 0; i < 4; ++i) sendKey(form.Button2, Qt::Key_Return, "\r", Qt::NoModifier, i > 0);
+  EXPECT_EQ(watcher.seen.size(), 1u) << "the command ran again for an auto-repeat";
+  sendKey(form.Button2, Qt::Key_Return, "\r");
+  EXPECT_EQ(watcher.seen.size(), 2u) << "a new press is a new click";
+}
+
 TEST_F(Form1Test, ACharacterWithoutItsKeyDownNeitherCalculatesNorResets) {
   form.Edit_Zeigaku->setText(QStringLiteral("8000"));
   char enter = '\r';
@@ -399,6 +410,51 @@ TEST_F(Form1Test, WindowResizesWithScrollBarsButNeverMaximises) {
   form.resize(600, 400);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !scrollArea->horizontalScrollBar()->isVisible(); }));
   EXPECT_EQ(form.Button2->geometry(), QRect(264, 168, 75, 17));
+}
+
+// In a window too small for the form, whatever gives a control the focus scrolls it
+// into view: Tab and Shift+Tab through every stop, and the program's own focus.
+TEST_F(Form1Test, FocusedControlIsScrolledIntoViewInASmallWindow) {
+  auto* scrollArea = form.findChild<QScrollArea*>();
+  ASSERT_NE(scrollArea, nullptr);
+  form.resize(160, 90);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scrollArea->verticalScrollBar()->isVisible(); }));
+  QWidget* viewport = scrollArea->viewport();
+  // Whole, or from its start where it is larger than the view.
+  const auto shown = [&](const QWidget* control) {
+    const QRect bounds(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    const QRect view = viewport->rect();
+    const bool across = bounds.width() > view.width()
+                            ? bounds.left() == 0
+                            : bounds.left() >= 0 && bounds.right() <= view.right();
+    const bool down = bounds.height() > view.height()
+                          ? bounds.top() == 0
+                          : bounds.top() >= 0 && bounds.bottom() <= view.bottom();
+    return across && down;
+  };
+
+  form.Edit_Zeigaku->setFocus(Qt::OtherFocusReason);
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), key,
+                      key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      SCOPED_TRACE(focusName().toStdString());
+      EXPECT_TRUE(shown(QApplication::focusWidget()));
+    }
+  }
+  scrollArea->horizontalScrollBar()->setValue(scrollArea->horizontalScrollBar()->maximum());
+  scrollArea->verticalScrollBar()->setValue(scrollArea->verticalScrollBar()->maximum());
+  form.Edit_Kyuuyo->setFocus(Qt::OtherFocusReason);
+  EXPECT_TRUE(shown(form.Edit_Kyuuyo));
+
+  // A control in view already leaves the view where it is.
+  const QPoint scrolled(scrollArea->horizontalScrollBar()->value(),
+                        scrollArea->verticalScrollBar()->value());
+  form.Edit_Kyuuyo->clearFocus();
+  form.Edit_Kyuuyo->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(
+      QPoint(scrollArea->horizontalScrollBar()->value(), scrollArea->verticalScrollBar()->value()),
+      scrolled);
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtGlobal>
 #include <cerrno>
 #include <csignal>
+#include <stdexcept>
 
+#include "Application.h"
 #include "QuitOnSignal.h"
 
 namespace {
@@ -53,3 +57,42 @@ TEST_F(QuitOnSignal, BurstEndsOneLoopOnly) {
 }
 
 }  // namespace
+
+// A failed start-up shows its exception dialog before the message loop runs, where
+// QCoreApplication::quit() does nothing: the signal must still close the dialog, and
+// the program ends with exit code 0 as after its OK.
+TEST(QuitOnSignalAtStartUp, ClosesTheExceptionDialogOfAFailedStartUp) {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "quit_on_signal";
+    char* argv[] = {name, nullptr};
+    Application application(argc, argv);
+    quitOnTerminationSignals(&application);
+
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (shown || !dialog || !dialog->isVisible()) return;
+      shown = true;
+      std::raise(signal);
+    });
+    poll.start(10);
+    bool stayedOpen = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      stayedOpen = true;
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    watchdog.start(5000);
+
+    const int exitCode =
+        application.runGuarded([] { throw std::runtime_error("Resource TForm1 not found"); });
+    EXPECT_TRUE(shown) << "no exception dialog";
+    EXPECT_FALSE(stayedOpen) << "the signal left the exception dialog open";
+    EXPECT_EQ(exitCode, 0);
+  }
+}

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "DisplayChoice.h"
 
 namespace {
@@ -22,10 +25,8 @@ const Case cases[] = {
      {"", "", "", false},
      "",
      "no display, neither DISPLAY nor WAYLAND_DISPLAY is set"},
-    {"only-the-default-wayland-socket-left-to-qt",
-     {"", "", "", true},
-     "",
-     "no display, neither DISPLAY nor WAYLAND_DISPLAY is set"},
+    {"only-the-default-wayland-socket", {"", "", "", true}, "wayland", ""},
+    {"x11-and-the-default-wayland-socket", {"", ":0", "", true}, "xcb;wayland", ""},
     {"user-chose-wayland", {"wayland", ":0", "wayland-0", true}, "wayland", ""},
     {"user-chose-wayland-default-socket", {"wayland", "", "", true}, "wayland", ""},
     {"user-chose-wayland-without-compositor",
@@ -69,6 +70,36 @@ TEST(DisplayChoice, PlatformOptionWinsOverTheEnvironment) {
   EXPECT_EQ(displayEnvironment(3, argv).requested, QByteArray("offscreen"));
   EXPECT_EQ(displayEnvironment(1, argv).requested, QByteArray("xcb"));
   qunsetenv("QT_QPA_PLATFORM");
+}
+
+// Only the compositor's default socket in the runtime folder, no display variable:
+// the program goes to Wayland, as it does when the user names Wayland.
+TEST(DisplayChoice, DefaultWaylandSocketAloneIsWayland) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  qunsetenv("QT_QPA_PLATFORM");
+  qunsetenv("DISPLAY");
+  qunsetenv("WAYLAND_DISPLAY");
+  char program[] = "bransoli", option[] = "-platform", wayland[] = "wayland";
+  char* argv[] = {program, option, wayland, nullptr};
+
+  EXPECT_FALSE(displayEnvironment(1, argv).waylandDefaultSocket);
+  EXPECT_FALSE(missingDisplay(displayEnvironment(1, argv)).isEmpty());
+  EXPECT_FALSE(missingDisplay(displayEnvironment(3, argv)).isEmpty());
+
+  QFile socket(runtime.filePath(QStringLiteral("wayland-0")));
+  ASSERT_TRUE(socket.open(QIODevice::WriteOnly));  // stands for the socket: only its name counts
+  socket.close();
+  for (const int argc : {1, 3}) {
+    SCOPED_TRACE(argc == 1 ? "no choice" : "-platform wayland");
+    const DisplayEnvironment environment = displayEnvironment(argc, argv);
+    EXPECT_TRUE(environment.waylandDefaultSocket);
+    EXPECT_EQ(platformToUse(environment), QByteArray("wayland"));
+    EXPECT_EQ(missingDisplay(environment), QString());
+  }
+  qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 }  // namespace

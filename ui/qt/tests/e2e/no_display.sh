@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a display the program says so in one line on standard error, naming what
-# the platform in use lacks, and exits 1, instead of Qt's abort.
+# the platform in use lacks, and exits 1, instead of Qt's abort; whatever the locale
+# (Qt 6.8 warns first, over four lines, of one that is not UTF-8).
 #   no_display.sh <bransoli executable>
 set -uo pipefail
 program=$1
@@ -10,9 +11,13 @@ trap 'rmdir "$runtime"' EXIT
 cases=(
   "DISPLAY=|no display, neither DISPLAY nor WAYLAND_DISPLAY is set"
   "DISPLAY=:4711|could not connect to display :4711"
+  "DISPLAY=:4711 LANG= LC_ALL= LC_CTYPE=|could not connect to display :4711"
+  "DISPLAY=:4711 LC_ALL=C|could not connect to display :4711"
+  "DISPLAY=:4711 LC_ALL=C.UTF-8|could not connect to display :4711"
   "DISPLAY=:4711 QT_QPA_PLATFORM=wayland|no display, WAYLAND_DISPLAY is not set"
   "DISPLAY= WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb|no display, DISPLAY is not set"
   "DISPLAY=:4711 WAYLAND_DISPLAY=wayland-4711 QT_QPA_PLATFORM=wayland|Failed to create wl_display"
+  "LC_ALL=C DISPLAY=:4711 WAYLAND_DISPLAY=wayland-4711 QT_QPA_PLATFORM=wayland|Failed to create wl_display"
 )
 for case in "${cases[@]}"; do
   environment=${case%%|*}

@@ -86,10 +86,20 @@ script --quiet --flush --command "exec orca --debug-file=/dev/tty" "$log" >/dev/
 orca_terminal=$!
 pids+=($!)
 
-# expect_speech <what> <regex>...: Orca says lines matching each regex, in this
-# order, after the mark, within 15 s.
+# expect_speech <what> <regex>... [--or <regex>...]...: Orca says lines matching each
+# regex of one of the sequences, in this order, after the mark, within 15 s. Orca 43
+# and Orca 48 word a few things differently: each wording is a sequence of its own.
 mark=0
 set_mark() { mark=$(wc -l <"$log"); }
+said_in_order() {  # said_in_order <lines> <regex>...
+  local rest=$1 pattern hit
+  shift
+  for pattern in "$@"; do
+    hit=$(grep -n -m1 -E -- "$pattern" <<<"$rest" | cut -d: -f1 || true)
+    [ -n "$hit" ] || return 1
+    rest=$(tail -n +"$((hit + 1))" <<<"$rest")
+  done
+}
 expect_speech() {
   local what=$1
   shift
@@ -97,15 +107,15 @@ expect_speech() {
   while :; do
     local lines
     lines=$(tail -n +"$((mark + 1))" "$log" 2>/dev/null | spoken_lines || true)
-    local pattern found=1
-    local rest=$lines
-    for pattern in "$@"; do
-      local hit
-      hit=$(grep -n -m1 -E -- "$pattern" <<<"$rest" | cut -d: -f1 || true)
-      if [ -z "$hit" ]; then found=0; break; fi
-      rest=$(tail -n +"$((hit + 1))" <<<"$rest")
+    local sequence=() argument
+    for argument in "$@" --or; do
+      if [ "$argument" = --or ]; then
+        said_in_order "$lines" "${sequence[@]}" && return 0
+        sequence=()
+      else
+        sequence+=("$argument")
+      fi
     done
-    [ "$found" = 1 ] && return 0
     [ "$SECONDS" -lt "$deadline" ] || fail "$what: Orca did not say $* (said: $(tr '\n' ' ' <<<"$lines"))"
     sleep 0.2
   done
@@ -126,20 +136,21 @@ window=$(main_window "$pid")
 xdotool windowactivate --sync "$window"
 
 # The first focus is the result box, read with its whole value.
-expect_speech "first focus" "^'Bransoli frame\.'" "^'税額 read only text\.'" "^'0 selected\.'"
+expect_speech "first focus" "^'Bransoli frame\.?'" "^'税額 read only text\.'" "^'0 selected\.'"
 
 # Tab names each control, the boxes with their units.
 key Tab
 expect_speech "salary box" "^'社会保険など控除後の給与 text\.'" "^'0 selected\.'" "^'円\.'"
 set_mark
 xdotool type --delay 60 300000
-expect_speech "typed digits" "^'0 '$"
+expect_speech "typed digits" "^'0 ?'$"
 key Tab
 expect_speech "dependents box" "^'扶養家族の数 text\.'" "^'0 selected\.'" "^'人\.'"
 key Tab
-expect_speech "spouse group" "^'配偶者有無 panel\.'" "^'なし\.'" "^'selected radio button'"
+expect_speech "spouse group" "^'配偶者有無 panel\.'" "^'なし\.'" "^'selected radio button'" \
+  --or "^'配偶者有無 panel'" "^'なし selected radio button\.'"
 key Tab
-expect_speech "button" "^'計算 push button\.'" "^'税額を算出します。'"
+expect_speech "button" "^'計算 (push )?button\.'" "^'税額を算出します。'"
 key Tab
 expect_speech "result box" "^'税額 read only text\.'" "^'0 selected\.'"
 
@@ -147,7 +158,7 @@ expect_speech "result box" "^'税額 read only text\.'" "^'0 selected\.'"
 key Tab
 expect_speech "salary box again" "^'社会保険など控除後の給与 text\.'" "^'300000 selected\.'"
 key Return
-expect_speech "the tax" "^'notification 税額 13070\.'"
+expect_speech "the tax" "^'notification 税額 13070\.'" --or "^'notification\.?'$" "^'税額 13070\.?'$"
 tail -n +"$((mark + 1))" "$log" | spoken_lines | grep -q "^'税額 read only text\.'" &&
   fail "the result box took the focus"
 
@@ -156,9 +167,14 @@ key ctrl+a
 set_mark
 xdotool type --delay 60 -- -5
 key Return
-expect_speech "failure message" "^'alert Quilmark\.'" "^'源泉徴収税計算関数エラー終了\.'"
+message_mark=$mark
+expect_speech "failure message" "^'alert 源泉徴収税計算関数エラー終了\.'"
 key Return
-expect_speech "result after the message, once the focus is back" "^'Bransoli frame\.'" "^'社会保険など控除後の給与 text\.'" "^'notification 税額 0\.'"
+expect_speech "result after the message, once the focus is back" "^'Bransoli frame\.?'" "^'社会保険など控除後の給与 text\.'" "^'notification 税額 0\.'" \
+  --or "^'Bransoli( frame)?\.?'" "^'社会保険など控除後の給与 text\.'" "^'notification\.?'$" "^'税額 0\.?'$"
+
+said=$(tail -n +"$((message_mark + 1))" "$log" | spoken_lines | grep -c "源泉徴収税計算関数エラー終了" || true)
+[ "$said" -eq 1 ] || fail "the failure message's text was said $said times"
 
 kill "$pid"
 echo "screen reader: ok"

@@ -5,7 +5,8 @@
 # request to the main window during the message refused, the message closed with
 # Escape, the window closed by the compositor and exit code 0. Then the platform
 # choice: with both an X display and a Wayland display the program opens on X11,
-# with QT_QPA_PLATFORM=wayland on Wayland.
+# with QT_QPA_PLATFORM=wayland on Wayland, and with neither display variable but the
+# default socket $XDG_RUNTIME_DIR/wayland-0 on Wayland too.
 #
 #   wayland.sh <bransoli executable> <artifact folder>
 # Exit 77 (skipped) without an X display for the platform choice.
@@ -110,7 +111,9 @@ keys -k Return
 wait_sway Quilmark "floating focused" || fail "no failure message, or not focused"
 
 # The message's xdg_toplevel has the main window's as parent.
-toplevel() { grep -o "xdg_toplevel@[0-9]*\.set_title(\"$1\")" "$work/wayland.log" | tail -n 1 | cut -d. -f1; }
+# libwayland writes an object as xdg_toplevel@29 up to 1.22 and as xdg_toplevel#29
+# from 1.23 on.
+toplevel() { grep -o "xdg_toplevel[@#][0-9]*\.set_title(\"$1\")" "$work/wayland.log" | tail -n 1 | cut -d. -f1; }
 main=$(toplevel Bransoli)
 message=$(toplevel Quilmark)
 [ -n "$main" ] && [ -n "$message" ] || fail "no toplevels in the protocol log"
@@ -157,5 +160,19 @@ wait_sway Bransoli "focused" || fail "with QT_QPA_PLATFORM=wayland, no window on
 swaymsg '[title="^Bransoli$"] kill' >/dev/null
 expect_clean_exit "$pid" "closing the window chosen to be on Wayland"
 echo "QT_QPA_PLATFORM=wayland: Wayland"
+
+# Neither display variable, only the compositor's default socket: Wayland, as when the
+# user names it.
+default_runtime=$work/default-runtime
+mkdir -m 700 "$default_runtime"
+ln -s "$socket" "$default_runtime/wayland-0"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$default_runtime" \
+  "$program" &
+pid=$!
+pids+=("$pid")
+wait_sway Bransoli "focused" || fail "with only the default Wayland socket, no window on Wayland"
+swaymsg '[title="^Bransoli$"] kill' >/dev/null
+expect_clean_exit "$pid" "closing the window opened on the default Wayland socket"
+echo "only the default socket: Wayland"
 passed=1
 echo "wayland: ok"

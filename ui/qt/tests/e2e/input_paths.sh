@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs input_paths.py on a private D-Bus session bus, where the accessibility bus and
+# its registry start on demand.
+#
+#   input_paths.sh <bransoli executable> <input_paths_json executable>
+set -euo pipefail
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
+# Debian's python3, where python3-pyatspi lives, whatever python3 comes first on PATH.
+exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/input_paths.py" "$@"
