@@ -3,8 +3,12 @@
 # stops both. The command sees DISPLAY; its exit code is ours.
 set -euo pipefail
 
+# A display is taken when its lock or socket file exists, or when a server answers
+# on it: a server in another mount namespace (a Debian root of another release)
+# listens on the same abstract socket without files this one can see.
 display=99
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ] ||
+  xdpyinfo -display ":${display}" >/dev/null 2>&1; do
   display=$((display + 1))
 done
 

@@ -8,7 +8,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(Application* owner) : Form(owner, form::kForm1) {
+TForm1::TForm1(FormOwner* owner) : Form(owner, form::kForm1) {
   loadFormDescription();
   addScreenReaderSupport();
 }

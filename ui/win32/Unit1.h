@@ -19,11 +19,11 @@
 #include "platform/PushButton.h"
 #include "platform/RadioGroup.h"
 
-class Application;
+class FormOwner;
 
 class TForm1 : public Form, private CalcWindow {
  public:
-  explicit TForm1(Application* owner);
+  explicit TForm1(FormOwner* owner);
   ~TForm1() override;
 
   Label* Label1;

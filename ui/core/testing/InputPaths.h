@@ -104,6 +104,7 @@ inline constexpr std::array ctrlV9Undo{Step{CtrlV, U"9"}, Step{Undo}};
 inline constexpr std::array menuClick9Undo{Step{MenuPasteClick, U"9"}, Step{Undo}};
 inline constexpr std::array accessible9Undo{Step{AccessibleInsert, U"9"}, Step{Undo}};
 inline constexpr std::array tabBack{Step{TabOutAndBack}};
+inline constexpr std::array ctrlVDoubleByte{Step{CtrlV, U"税額12345"}};
 }  // namespace steps
 
 // clang-format off
@@ -135,6 +136,7 @@ inline constexpr std::array kRows{
     Row{"ctrl-v-into-a-full-box", Box::Kyuuyo, U"12345678", 8, 0, steps::ctrlV9, U"12345678", 8, 8, 8, true, true},
     Row{"shift-insert-cut-at-the-start", Box::Kyuuyo, U"1234567", 0, 0, steps::shiftInsertxy, U"x1234567", 1, 1, 1, false},
     Row{"shift-insert-in-the-middle", Box::Kyuuyo, U"123400", 2, 0, steps::shiftInsert9, U"1293400", 3, 3, 3, false},
+    Row{"ctrl-v-double-byte-counts-two", Box::Kyuuyo, U"12345678", 0, 8, steps::ctrlVDoubleByte, U"税額1234", 6, 6, 6, true},
     // The context menu: the focus comes back from the closed menu without selecting
     // the box's text, so Paste goes in at the caret and Escape leaves the caret.
     Row{"menu-paste-by-click-at-the-caret", Box::Kyuuyo, U"123400", 2, 0, steps::menuClick9, U"1293400", 3, 3, 3, false},

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <utility>
 
+#include "Control.h"
 #include "SystemLibrary.h"
 
 namespace {
@@ -22,8 +23,11 @@ HRESULT textOrOurs(HRESULT proxyResult, BSTR* text, const std::wstring& ours) {
 
 class AccessibleProxy final : public IAccessible {
  public:
-  AccessibleProxy(IAccessible* standard, std::wstring name, std::wstring description)
-      : standard_(standard), name_(std::move(name)), description_(std::move(description)) {}
+  AccessibleProxy(HWND window, IAccessible* standard, std::wstring name, std::wstring description)
+      : window_(window),
+        standard_(standard),
+        name_(std::move(name)),
+        description_(std::move(description)) {}
   AccessibleProxy(const AccessibleProxy&) = delete;
   AccessibleProxy& operator=(const AccessibleProxy&) = delete;
 
@@ -131,13 +135,20 @@ class AccessibleProxy final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
     return standard_->put_accName(child, name);
   }
+  // An edit box takes a value as the user's input, cut to its limit (kAccessibleValue).
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+    if (isSelf(child)) {
+      const LRESULT taken =
+          SendMessageW(window_, kAccessibleValue, 0, reinterpret_cast<LPARAM>(value ? value : L""));
+      if (taken != 0) return taken > 0 ? S_OK : E_ACCESSDENIED;
+    }
     return standard_->put_accValue(child, value);
   }
 
  private:
   ~AccessibleProxy() { standard_->Release(); }
 
+  HWND window_;
   IAccessible* standard_;
   std::wstring name_;
   std::wstring description_;
@@ -156,5 +167,5 @@ IAccessible* createAccessibleProxy(HWND window, std::wstring name, std::wstring 
       !standard) {
     return nullptr;
   }
-  return new AccessibleProxy(standard, std::move(name), std::move(description));
+  return new AccessibleProxy(window, standard, std::move(name), std::move(description));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The standard accessible object of a native control (oleacc's proxy, made by
 // CreateStdAccessibleObject) with a name and a description added where the proxy
-// has none. Everything else, role, state, value, children, actions, location, is
-// the proxy's own.
+// has none, and an edit box's value set as the user's input, cut to the box's limit.
+// Everything else, role, state, value read, children, actions, location, is the
+// proxy's own.
 
 #include <oleacc.h>
 #include <windows.h>

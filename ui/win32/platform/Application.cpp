@@ -4,18 +4,13 @@
 
 #include <stdexcept>
 
+#include "ApplicationIcon.h"
 #include "Dialogs.h"
 #include "HandlerGuard.h"
 #include "WideText.h"
 
 namespace {
 constexpr wchar_t kApplicationClass[] = L"BransoliApplication";
-}
-
-HICON applicationIcon(bool small) {
-  const int size = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size,
-                                       size, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 Application::Application() {
@@ -41,10 +36,12 @@ Application::Application() {
   HMENU systemMenu = GetSystemMenu(handle_, FALSE);
   DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);
   DeleteMenu(systemMenu, SC_SIZE, MF_BYCOMMAND);
+  setDialogOwner(handle_);
 }
 
 Application::~Application() {
   mainForm_.reset();
+  setDialogOwner(nullptr);
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   DestroyWindow(handle_);
 }

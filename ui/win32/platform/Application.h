@@ -14,6 +14,7 @@
 
 #include "Dialogs.h"
 #include "Form.h"
+#include "FormOwner.h"
 
 // Runs the start-up and the message loop; an exception on the way is shown in the
 // exception dialog. The exit code is 0 either way.
@@ -29,17 +30,14 @@ int runStartUp(StartUp&& startUp) noexcept {
   return 0;
 }
 
-// The icon MAINICON at the system's large or small icon size.
-[[nodiscard]] HICON applicationIcon(bool small);
-
-class Application {
+class Application final : public FormOwner {
  public:
   Application();
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  [[nodiscard]] HWND handle() const { return handle_; }
+  [[nodiscard]] HWND handle() const override { return handle_; }
   // The task bar entry's text and the caption of the program's dialogs.
   void setTitle(std::string_view utf8);
 
@@ -57,7 +55,7 @@ class Application {
   // One message through the application's keyboard handling and on to its window.
   void dispatch(MSG& message);
 
-  void minimize();
+  void minimize() override;
   void restore();
 
  private:

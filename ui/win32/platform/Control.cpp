@@ -16,7 +16,13 @@ Control::Control(HWND parent, int id, const form::Control& described, const wcha
   if (!handle_) throw std::runtime_error("Cannot create control " + std::string(described.name));
 }
 
-Control::~Control() = default;  // the form destroys the native windows with itself
+// The form destroys the native windows before their objects. Should one outlive its
+// object all the same, it no longer calls into it.
+Control::~Control() {
+  for (HWND window : subclassed_) {
+    if (IsWindow(window)) RemoveWindowSubclass(window, &Control::subclassProc, 0);
+  }
+}
 
 RECT Control::scaled(const form::Bounds& b, int dpi, POINT scroll) {
   const int left = scaleToDpi(b.left, dpi) - scroll.x;
@@ -34,6 +40,7 @@ void Control::setFont(HFONT font) {
 }
 
 void Control::subclass(HWND window) {
+  subclassed_.push_back(window);
   SetWindowSubclass(window, &Control::subclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -52,6 +59,9 @@ LRESULT CALLBACK Control::subclassProc(HWND window, UINT message, WPARAM wParam,
         result = reinterpret_cast<Control*>(self)->handleMessage(window, message, wParam, lParam);
       })) {
     return 0;
+  }
+  if (message == WM_SETFOCUS) {
+    SendMessageW(GetParent(window), kControlFocused, 0, reinterpret_cast<LPARAM>(window));
   }
   return result;
 }

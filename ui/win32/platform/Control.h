@@ -47,7 +47,17 @@ class Control {
 
   const form::Control& described_;
   HWND handle_;
+  std::vector<HWND> subclassed_;
 };
+
+// Sent to the form when one of a control's windows has received the focus; lParam is
+// that window.
+inline constexpr UINT kControlFocused = WM_APP + 1;
+// Sent to a control by its accessible object when assistive technology sets its value;
+// lParam is the new value, a null-terminated UTF-16 string. An edit box answers 1 when
+// it took the value (cut to its limit) and -1 when it took none of it; any other
+// control 0, which leaves the value to the system's own accessible object.
+inline constexpr UINT kAccessibleValue = WM_APP + 2;
 
 [[nodiscard]] inline int scaleToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 
@@ -56,6 +66,7 @@ class Label : public Control {
  public:
   Label(HWND parent, int id, const form::Control& described);
   void place(int dpi, POINT scroll) override;
+  static constexpr form::Kind kKind = form::Kind::Label;
 };
 
 // The separator: a raised bevel one pixel wide, drawn by the form (WM_DRAWITEM).
@@ -63,4 +74,5 @@ class Panel : public Control {
  public:
   Panel(HWND parent, int id, const form::Control& described);
   static void draw(const DRAWITEMSTRUCT& item);
+  static constexpr form::Kind kKind = form::Kind::Panel;
 };

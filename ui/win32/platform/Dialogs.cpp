@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "WideText.h"
 
 namespace {
@@ -11,15 +13,39 @@ std::wstring& caption() {
   return text;
 }
 
-// MB_TASKMODAL with no owner disables every window of the thread while the box is
-// open, and the system centres an ownerless box on the screen. A box with only OK
-// takes Escape as OK.
-// Windows disables the thread's windows for the box, which takes the focus from the
-// control that had it; the window and the control get it back once the box closes.
+HWND& owner() {
+  static HWND window = nullptr;
+  return window;
+}
+
+BOOL CALLBACK disableEnabled(HWND window, LPARAM disabled) {
+  if (IsWindowEnabled(window)) {
+    EnableWindow(window, FALSE);
+    reinterpret_cast<std::vector<HWND>*>(disabled)->push_back(window);
+  }
+  return TRUE;
+}
+
+// Every window of the thread is disabled while the box is open. An ownerless box
+// (MB_TASKMODAL) would do that itself, but gets a task bar entry of its own; an owned
+// one disables only its owner, so the rest is done here. The system centres the box
+// on the screen either way. A box with only OK takes Escape as OK.
+// Disabling the windows takes the focus from the control that had it; the window and
+// the control get it back once the box closes.
 void showBox(const std::wstring& text, UINT icon) {
   HWND active = GetActiveWindow();
   HWND focus = GetFocus();
-  MessageBoxW(nullptr, text.c_str(), caption().c_str(), MB_OK | icon | MB_TASKMODAL);
+  HWND boxOwner = owner() && IsWindow(owner()) ? owner() : nullptr;
+  if (boxOwner) {
+    std::vector<HWND> disabled;
+    EnumThreadWindows(GetCurrentThreadId(), disableEnabled, reinterpret_cast<LPARAM>(&disabled));
+    MessageBoxW(boxOwner, text.c_str(), caption().c_str(), MB_OK | icon | MB_APPLMODAL);
+    for (HWND window : disabled) {
+      if (IsWindow(window)) EnableWindow(window, TRUE);
+    }
+  } else {
+    MessageBoxW(nullptr, text.c_str(), caption().c_str(), MB_OK | icon | MB_TASKMODAL);
+  }
   if (active && IsWindow(active)) SetActiveWindow(active);
   if (focus && IsWindow(focus) && IsWindowEnabled(focus)) SetFocus(focus);
 }
@@ -37,6 +63,7 @@ std::wstring fromNarrow(const char* text) {
 }  // namespace
 
 void setDialogCaption(std::wstring text) { caption() = std::move(text); }
+void setDialogOwner(HWND window) { owner() = window; }
 const std::wstring& dialogCaption() { return caption(); }
 
 void showMessageDialog(const std::wstring& text) { showBox(text, 0); }

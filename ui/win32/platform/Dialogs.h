@@ -1,6 +1,9 @@
 #pragma once
 // The two dialogs the program can show, both the system's message box captioned
-// with the application title, both modal for the whole application.
+// with the application title, both modal for the whole application, both owned by
+// the application window, so that they add no task bar entry of their own.
+
+#include <windows.h>
 
 #include <exception>
 #include <string>
@@ -9,6 +12,9 @@
 // The application title the dialogs carry; "Quilmark" once the entry function set it.
 void setDialogCaption(std::wstring caption);
 [[nodiscard]] const std::wstring& dialogCaption();
+// The window that owns the dialogs; none before the application window exists and
+// after it is gone (a start-up failure's dialog then has an entry of its own).
+void setDialogOwner(HWND owner);
 
 // A plain message: no icon, one OK button that Enter, Escape and a click all close;
 // centred on the screen. Returns once the user has closed it.

@@ -3,9 +3,12 @@
 #include <commctrl.h>
 #include <imm.h>
 
-#include "ByteLimit.h"
+#include <algorithm>
+#include <cstdlib>
+
 #include "Cp932.h"
 #include "HandlerGuard.h"
+#include "InputRules.h"
 #include "WideText.h"
 
 namespace {
@@ -42,24 +45,39 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
         auto key = static_cast<WORD>(wParam);
         if (!runGuarded([&] { onKeyDown(this, key, heldModifiers()); })) return 0;
       }
-      break;
-    case WM_CHAR:
-    case WM_IME_CHAR:
-      return typed(window, message, wParam, lParam);
-    case WM_IME_COMPOSITION:
-      if ((lParam & GCS_RESULTSTR) && commitInputMethodResult(window)) {
-        // The result is in; let the input method show what it composes next.
-        const LPARAM rest =
-            lParam & ~(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE | GCS_RESULTREADCLAUSE);
-        return rest ? DefSubclassProc(window, message, wParam, rest) : 0;
-      }
-      break;
-    case WM_PASTE:
-      if (!readOnly_) {
+      // The EDIT control pastes Shift+Insert itself, past WM_PASTE (Wine's does): the
+      // clipboard goes in through the same cut as every other paste.
+      if (message == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0) {
         pasteClipboard();
         return 0;
       }
       break;
+    case WM_CHAR:
+    case WM_IME_CHAR:
+      return typed(window, message, wParam, lParam);
+    // The EDIT control composes in place, and deletes the selection as composing
+    // starts: a commit the box then refuses entirely puts the selection back.
+    case WM_IME_STARTCOMPOSITION:
+      beforeComposition_ = selection(window);
+      break;
+    case WM_IME_COMPOSITION:
+      if (lParam & GCS_RESULTSTR) {
+        if (const std::optional<bool> taken = commitInputMethodResult(window)) {
+          // The result is in; let the input method show what it composes next.
+          const LPARAM rest = lParam & ~(GCS_RESULTSTR | GCS_RESULTREADSTR | GCS_RESULTCLAUSE |
+                                         GCS_RESULTREADCLAUSE);
+          const LRESULT result = rest ? DefSubclassProc(window, message, wParam, rest) : 0;
+          if (!*taken) restoreSelection(window, beforeComposition_);
+          beforeComposition_ = {};
+          return result;
+        }
+      }
+      break;
+    case WM_PASTE:
+      pasteClipboard();
+      return 0;
+    case kAccessibleValue:
+      return writeAccessibleValue(reinterpret_cast<const wchar_t*>(lParam));
     case WM_LBUTTONDOWN: {
       clicking_ = true;
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
@@ -67,8 +85,13 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       return result;
     }
     case WM_SETFOCUS: {
+      // Windows does not say why the focus came: a click is the one cause seen here;
+      // Tab, activation and the program alike are the keyboard's kind. The context
+      // menu takes no focus, so closing it brings none.
+      const input::FocusCause cause =
+          clicking_ ? input::FocusCause::MouseClick : input::FocusCause::Keyboard;
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-      if (!clicking_) SendMessageW(window, EM_SETSEL, 0, -1);
+      if (input::selectsAllOnFocus(cause)) SendMessageW(window, EM_SETSEL, 0, -1);
       return result;
     }
     default:
@@ -95,12 +118,16 @@ LRESULT EditBox::typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   // Backspace and the editing shortcuts (Ctrl+A, C, V, X, Z) arrive as control
   // characters; the box handles them, a paste coming back as WM_PASTE.
   if (c == 0x7F) return 0;  // Ctrl+Backspace: the old EDIT would insert it as a glyph
-  if (c == 0x01) {          // Ctrl+A selects all, which not every EDIT does itself
+  if (c == 0x16) {          // Ctrl+V: the EDIT skips WM_PASTE in a read-only box
+    pasteClipboard();
+    return 0;
+  }
+  if (c == 0x01) {  // Ctrl+A selects all, which not every EDIT does itself
     SendMessageW(window, EM_SETSEL, 0, -1);
     return 0;
   }
-  if (c < 0x20 || readOnly_) return DefSubclassProc(window, message, wParam, lParam);
-  insert(character);
+  if (c < 0x20) return DefSubclassProc(window, message, wParam, lParam);
+  insert(message == WM_IME_CHAR ? input::Way::Committed : input::Way::Typed, character);
   return 0;
 }
 
@@ -115,25 +142,43 @@ bool EditBox::raiseCharacters(std::u32string_view characters) {
   });
 }
 
-void EditBox::insert(std::u32string_view inserted) {
+bool EditBox::insert(input::Way way, std::u32string_view inserted) {
   const std::wstring wide = widetext::windowText(handle());
   DWORD start = 0;
   DWORD end = 0;
   SendMessageW(handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
   const std::u32string text = widetext::toU32(wide);
-  const std::size_t selStart = codePointsBefore(wide, start);
-  const std::size_t selEnd = codePointsBefore(wide, end);
-  const std::u32string fitted = maxBytes_ > 0
-                                    ? bytelimit::fitInsertion(text, selStart, selEnd, inserted,
-                                                              static_cast<std::size_t>(maxBytes_))
-                                    : bytelimit::fitToRoom(inserted, static_cast<std::size_t>(-1));
-  if (fitted.empty()) {
-    MessageBeep(MB_OK);
-    return;
-  }
-  const std::wstring replacement = widetext::fromU32(fitted);
+  const input::Admission admission =
+      input::admit(way,
+                   {.text = text,
+                    .from = codePointsBefore(wide, start),
+                    .to = codePointsBefore(wide, end),
+                    .maxBytes = static_cast<std::size_t>(std::max(maxBytes_, 0)),
+                    .readOnly = readOnly_},
+                   inserted);
+  if (admission.alert && alert) alert();
+  if (admission.taken.empty()) return false;
+  const std::wstring replacement = widetext::fromU32(admission.taken);
   SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
+  return true;
+}
+
+// Assistive technology sets the whole value: it replaces the text like a paste over
+// all of it, cut the same way and without the alert. An empty value empties the box.
+LRESULT EditBox::writeAccessibleValue(const wchar_t* value) {
+  if (readOnly_) return -1;
+  const Selection before = selection(handle());
+  SendMessageW(handle(), EM_SETSEL, 0, -1);
+  const std::u32string text = widetext::toU32(value ? value : L"");
+  if (text.empty()) {
+    SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+    return 1;
+  }
+  if (insert(input::Way::AssistiveTechnology, text)) return 1;
+  SendMessageW(handle(), EM_SETSEL, before.caretAtStart ? before.end : before.start,
+               before.caretAtStart ? before.start : before.end);
+  return -1;
 }
 
 void EditBox::pasteClipboard() {
@@ -146,12 +191,43 @@ void EditBox::pasteClipboard() {
     }
   }
   CloseClipboard();
-  if (!pasted.empty()) insert(widetext::toU32(pasted));
+  insert(input::Way::Pasted, widetext::toU32(pasted));
 }
 
-bool EditBox::commitInputMethodResult(HWND window) {
+EditBox::Selection EditBox::selection(HWND window) {
+  Selection now{widetext::windowText(window)};
+  SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&now.start),
+               reinterpret_cast<LPARAM>(&now.end));
+  // EM_GETSEL gives the ends in order; the caret is where the system caret stands.
+  POINT caret{};
+  if (now.start != now.end && GetFocus() == window && GetCaretPos(&caret)) {
+    const auto at = static_cast<short>(LOWORD(SendMessageW(window, EM_POSFROMCHAR, now.start, 0)));
+    now.caretAtStart = std::abs(at - caret.x) <= 1;
+  }
+  return now;
+}
+
+// Only when the box holds the text as it was less the selected part, so nothing
+// typed since is undone.
+void EditBox::restoreSelection(HWND window, const Selection& before) {
+  if (before.start >= before.end || before.end > before.text.size()) return;
+  std::wstring without = before.text;
+  without.erase(before.start, before.end - before.start);
+  if (widetext::windowText(window) != without) return;
+  const std::wstring removed = before.text.substr(before.start, before.end - before.start);
+  SendMessageW(window, EM_SETSEL, before.start, before.start);
+  SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(removed.c_str()));
+  // The first end is the anchor, the second the caret.
+  if (before.caretAtStart) {
+    SendMessageW(window, EM_SETSEL, before.end, before.start);
+  } else {
+    SendMessageW(window, EM_SETSEL, before.start, before.end);
+  }
+}
+
+std::optional<bool> EditBox::commitInputMethodResult(HWND window) {
   HIMC context = ImmGetContext(window);
-  if (!context) return false;
+  if (!context) return std::nullopt;
   const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
   std::wstring result(bytes > 0 ? static_cast<std::size_t>(bytes) / sizeof(wchar_t) : 0, L'\0');
   if (!result.empty()) {
@@ -161,6 +237,5 @@ bool EditBox::commitInputMethodResult(HWND window) {
   ImmReleaseContext(window, context);
   const std::u32string committed = widetext::toU32(result);
   if (committed.empty()) return true;
-  if (raiseCharacters(committed) && !readOnly_) insert(committed);
-  return true;
+  return raiseCharacters(committed) && insert(input::Way::Committed, committed);
 }

@@ -3,18 +3,23 @@
 //  - maxBytes limits what the user types, pastes or commits through an input
 //    method, counted in bytes of code page 932, never text the program sets.
 //    EM_LIMITTEXT would count UTF-16 units, so every insertion (WM_CHAR, WM_PASTE,
-//    an input method's WM_IME_CHAR or result string) is caught here and only the
-//    part that fits goes in, with EM_REPLACESEL; the text around it stays;
+//    Shift+Insert, an input method's WM_IME_CHAR or result string) is caught here
+//    and only the part that fits goes in, with EM_REPLACESEL; the text around it
+//    stays;
 //  - every WM_KEYDOWN raises onKeyDown with the virtual-key code, and every typed
 //    character one onKeyPress per code page 932 byte, before the box takes it in;
-//  - receiving the focus by any means but a mouse click selects the whole text;
+//  - what each way in (typing, both paste keys, the context menu, an input method)
+//    takes, and which focus selects the whole text, follow the shared input rules
+//    (InputRules.h);
 //  - a handler that throws has its exception shown and ends the key.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Control.h"
+#include "InputRules.h"
 
 // Modifier keys held during a key-down.
 enum ShiftState : std::uint8_t { ssNone = 0, ssShift = 1, ssAlt = 2, ssCtrl = 4 };
@@ -31,6 +36,10 @@ class EditBox : public Control {
 
   KeyDownHandler onKeyDown;
   KeyPressHandler onKeyPress;
+  // Tells the user that an insertion was refused: the system's default sound.
+  std::function<void()> alert = [] { MessageBeep(MB_OK); };
+
+  static constexpr form::Kind kKind = form::Kind::Edit;
 
  protected:
   LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -38,12 +47,26 @@ class EditBox : public Control {
  private:
   LRESULT typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool raiseCharacters(std::u32string_view characters);  // false when a handler failed
-  void insert(std::u32string_view inserted);
+  // An insertion by one of the ways text gets in, cut by the rules every box follows;
+  // true when any of it went in.
+  bool insert(input::Way way, std::u32string_view inserted);
   void pasteClipboard();
-  bool commitInputMethodResult(HWND window);
+  LRESULT writeAccessibleValue(const wchar_t* value);
+  // Whether the input method's result went in; none when there is no input context.
+  std::optional<bool> commitInputMethodResult(HWND window);
+
+  struct Selection {
+    std::wstring text;
+    DWORD start = 0;
+    DWORD end = 0;
+    bool caretAtStart = false;
+  };
+  static Selection selection(HWND window);
+  static void restoreSelection(HWND window, const Selection& before);
 
   int maxBytes_;
   bool readOnly_;
   bool clicking_ = false;
   wchar_t highSurrogate_ = 0;
+  Selection beforeComposition_;
 };

@@ -11,6 +11,8 @@
 //    activation focuses the first tab stop and a later one the control that had the
 //    focus last;
 //  - it belongs to the application window, which carries the task bar entry.
+// The layout lives in ScrollLayout, the keyboard navigation in KeyboardNavigation, the
+// font in FontChoice; the form ties them to its window's messages.
 
 #include <windows.h>
 
@@ -21,12 +23,14 @@
 #include "Control.h"
 #include "ControlIds.h"
 #include "FormDescription.h"
-
-class Application;
+#include "FormOwner.h"
+#include "KeyboardNavigation.h"
+#include "ScrollLayout.h"
 
 class Form {
  public:
-  Form(Application* owner, const form::Form& description);
+  // owner: the window the form belongs to, or null.
+  Form(FormOwner* owner, const form::Form& description);
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -35,8 +39,8 @@ class Form {
   [[nodiscard]] static Form* fromHandle(HWND window);
 
   [[nodiscard]] HWND handle() const { return handle_; }
-  [[nodiscard]] int dpi() const { return dpi_; }
-  [[nodiscard]] const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+  [[nodiscard]] int dpi() const { return layout_->dpi(); }
+  [[nodiscard]] const std::vector<Control*>& tabOrder() const { return navigation_.tabOrder(); }
   // The control that is this window or owns it; null for none.
   [[nodiscard]] Control* controlOwning(HWND window) const;
 
@@ -44,15 +48,17 @@ class Form {
   // Ends the message loop when the window is destroyed.
   void quitOnDestroy() { quitOnDestroy_ = true; }
   // Tab and Shift+Tab for this window; true when the message was such a key.
-  bool handleDialogKey(const MSG& message);
-  void rememberFocus();
-  void restoreFocus();
+  bool handleDialogKey(const MSG& message) { return navigation_.handleDialogKey(message); }
+  void rememberFocus() { navigation_.rememberFocus(); }
+  void restoreFocus() { navigation_.restoreFocus(); }
 
  protected:
+  // The control of that name, built as the described kind (C::kKind); throws
+  // std::logic_error when the description names another kind there.
   template <typename C>
   C* add(std::string_view name) {
     auto control = std::make_unique<C>(handle_, controlId(description_, name),
-                                       form::control(description_, name));
+                                       form::control(description_, name, C::kKind));
     C* created = control.get();
     controls_.push_back(std::move(control));
     return created;
@@ -66,19 +72,14 @@ class Form {
   [[nodiscard]] Control* named(std::string_view name) const;
   void applyFont();
   void layout();
-  void updateScrollBars();
-  void scroll(int bar, WORD request);
-  void moveFocus(bool backwards);
+  void bringIntoView(HWND focused);
 
-  Application* owner_;
+  FormOwner* owner_;
   const form::Form& description_;
   HWND handle_ = nullptr;
   HFONT font_ = nullptr;
-  int dpi_ = 96;
-  POINT scroll_{0, 0};
   bool quitOnDestroy_ = false;
-  bool updatingScrollBars_ = false;
-  HWND lastFocus_ = nullptr;
+  std::unique_ptr<ScrollLayout> layout_;
+  KeyboardNavigation navigation_{nullptr};
   std::vector<std::unique_ptr<Control>> controls_;
-  std::vector<Control*> tabOrder_;
 };

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "InputRules.h"
 #include "WideText.h"
 
 PushButton::PushButton(HWND parent, int id, const form::Control& described)
@@ -34,10 +35,18 @@ void PushButton::command(HWND from, WORD code) {
 }
 
 LRESULT PushButton::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_KEYDOWN && wParam == VK_RETURN && GetKeyState(VK_SHIFT) >= 0 &&
-      GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
-    SendMessageW(window, BM_CLICK, 0, 0);
-    return 0;
+  // Enter clicks on its press. Space is the button's own, which clicks on release.
+  if (message == WM_KEYDOWN && wParam == VK_RETURN) {
+    const input::Modifiers held{.shift = GetKeyState(VK_SHIFT) < 0,
+                                .ctrl = GetKeyState(VK_CONTROL) < 0,
+                                .alt = GetKeyState(VK_MENU) < 0};
+    // Bit 30: the key was already down, so this is the keyboard's auto-repeat.
+    const bool autoRepeat = (lParam & (LPARAM{1} << 30)) != 0;
+    if (input::clicksButton(input::ButtonKey::Enter, held, autoRepeat)) {
+      SendMessageW(window, BM_CLICK, 0, 0);
+      return 0;
+    }
+    if (!held.shift && !held.ctrl && !held.alt) return 0;  // a held Enter: no beep
   }
   return DefSubclassProc(window, message, wParam, lParam);
 }

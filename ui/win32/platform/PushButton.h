@@ -1,6 +1,7 @@
 #pragma once
 // A push button that is neither the default nor the cancel button: Enter, without
-// Shift, Ctrl or Alt, clicks it while it has the focus. Its hint shows as a tooltip
+// Shift, Ctrl or Alt, clicks it while it has the focus, once per press however long
+// the key is held. Its hint shows as a tooltip
 // while the pointer rests on it.
 
 #include <functional>
@@ -10,6 +11,7 @@
 class PushButton : public Control {
  public:
   PushButton(HWND parent, int id, const form::Control& described);
+  static constexpr form::Kind kKind = form::Kind::Button;
 
   [[nodiscard]] HWND tabStop() const override { return handle(); }
   [[nodiscard]] HWND tooltip() const { return tooltip_; }

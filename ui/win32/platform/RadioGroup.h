@@ -10,6 +10,7 @@
 class RadioGroup : public Control {
  public:
   RadioGroup(HWND parent, int id, const form::Control& described);
+  static constexpr form::Kind kKind = form::Kind::RadioGroup;
 
   [[nodiscard]] int itemIndex() const;
   void setItemIndex(int index);

@@ -1,14 +1,17 @@
 // The two input boxes of the Windows window against the reference model of a
-// byte-limited box: random sequences of typing, pastes (Ctrl+V), Backspace, Delete,
-// caret moves and Ctrl+A, compared with the model after every step: the text, the
+// byte-limited box: random sequences of typing, pastes (Ctrl+V and Shift+Insert),
+// input-method commits, Backspace, Delete, caret moves with and without Shift and
+// Ctrl+A, compared with the model after every step: the text, the caret, the
 // selection, the character events raised and the result box they reset. The EDIT
-// control's one-level undo and its way of moving a selection's caret (which no
-// message reports) are its own, so undo, redo, input-method commits and moves that
-// extend or start from a selection are left out.
+// control's one-level undo is its own, so undo and redo are left out.
 
+#include <windows.h>
+// windows.h first
 #include <gtest/gtest.h>
+#include <imm.h>
 
 #include <cstdlib>
+#include <random>
 
 #include "BoxModel.h"
 #include "WindowTest.h"
@@ -19,58 +22,35 @@ namespace {
 using boxmodel::Op;
 using boxmodel::Operation;
 
-boxmodel::State stateOf(HWND box) {
-  const std::wstring wide = textOf(box);
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const auto points = [&](DWORD units) { return widetext::toU32(wide.substr(0, units)).size(); };
-  boxmodel::State state;
-  state.text = widetext::toU32(wide);
-  state.selStart = points(start);
-  state.selEnd = points(end);
-  state.cursor = state.selEnd;
-  return state;
+// An input method's commit, as the input method completes its composition.
+void commit(HWND box, const std::u32string& text) {
+  HIMC context = ImmGetContext(box);
+  if (!context) return;
+  std::wstring wide = widetext::fromU32(text);
+  ImmSetCompositionStringW(context, SCS_SETSTR, wide.data(),
+                           static_cast<DWORD>(wide.size() * sizeof(wchar_t)), nullptr, 0);
+  ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ImmReleaseContext(box, context);
+  pump();
 }
 
-void setClipboard(const std::u32string& text) {
-  const std::wstring wide = widetext::fromU32(text);
-  if (!OpenClipboard(nullptr)) return;
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
-  auto* data = static_cast<wchar_t*>(GlobalLock(memory));
-  wide.copy(data, wide.size());
-  data[wide.size()] = L'\0';
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
-}
-
-// Whether the sequence takes this operation (see the top of the file).
-bool taken(const Operation& operation, const boxmodel::State& model) {
-  switch (operation.op) {
-    case Op::Undo:
-    case Op::Redo:
-    case Op::Commit:
-      return false;
-    case Op::Left:
-    case Op::Right:
-    case Op::Home:
-    case Op::End:
-      return !operation.shift && model.selStart == model.selEnd;
-    default:
-      return true;
-  }
-}
-
-void perform(const Operation& operation) {
+// Carries out the operation; a paste by Shift+Insert when asked, which types no
+// character, else by Ctrl+V.
+void perform(HWND box, const Operation& operation, bool shiftInsert) {
   switch (operation.op) {
     case Op::Type:
       typeText(operation.text);
       break;
     case Op::Paste:
       setClipboard(operation.text);
-      typeText(U"\x16");  // what Ctrl+V types
+      if (shiftInsert) {
+        pressKey(VK_INSERT, true);
+      } else {
+        typeText(U"\x16");  // what Ctrl+V types
+      }
+      break;
+    case Op::Commit:
+      commit(box, operation.text);
       break;
     case Op::SelectAll:
       typeText(U"\x01");  // Ctrl+A
@@ -82,18 +62,19 @@ void perform(const Operation& operation) {
       pressKey(VK_DELETE);
       break;
     case Op::Left:
-      pressKey(VK_LEFT);
+      pressKey(VK_LEFT, operation.shift);
       break;
     case Op::Right:
-      pressKey(VK_RIGHT);
+      pressKey(VK_RIGHT, operation.shift);
       break;
     case Op::Home:
-      pressKey(VK_HOME);
+      pressKey(VK_HOME, operation.shift);
       break;
     case Op::End:
-      pressKey(VK_END);
+      pressKey(VK_END, operation.shift);
       break;
-    default:
+    case Op::Undo:
+    case Op::Redo:
       break;
   }
 }
@@ -120,21 +101,25 @@ TEST(BoxModel, RandomSequencesMatchTheModel) {
     SetWindowTextW(box->handle(), L"0");
     SetFocus(box->handle());
     pump();
-    boxmodel::BoxModel model(static_cast<std::size_t>(box->maxBytes()), stateOf(box->handle()));
+    boxmodel::BoxModel model(static_cast<std::size_t>(box->maxBytes()), boxState(box->handle()));
+    std::mt19937 ways(seed);
     std::vector<Operation> done;
     for (int step = 0; step < 40; ++step) {
-      const Operation operation = source.next();
-      if (!taken(operation, model.state())) continue;
+      Operation operation = source.next();
+      // The EDIT control keeps one level of undo, its own: no undo or redo here.
+      if (operation.op == Op::Undo || operation.op == Op::Redo) continue;
+      const bool shiftInsert = operation.op == Op::Paste && ways() % 2 == 0;
       done.push_back(operation);
+      if (shiftInsert) done.back().shift = true;  // written "shift+paste"
       SetWindowTextW(form.Edit_Zeigaku->handle(), L"8000");
       raised.clear();
-      perform(operation);
+      perform(box->handle(), operation, shiftInsert);
       ++steps;
-      const std::string expected = model.apply(operation);
-      boxmodel::State box_state = stateOf(box->handle());
+      std::string expected = model.apply(operation);
+      if (shiftInsert) expected.clear();
+      boxmodel::State box_state = boxState(box->handle());
       boxmodel::State wanted = model.state();
       if (wanted.selStart == wanted.selEnd) wanted.selStart = wanted.selEnd = wanted.cursor;
-      wanted.cursor = wanted.selEnd;
       const bool resets = expected.find_first_not_of('\r') != std::string::npos;
       if (box_state != wanted || raised != expected ||
           textOf(form.Edit_Zeigaku->handle()) != (resets ? L"0" : L"8000")) {

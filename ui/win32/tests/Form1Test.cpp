@@ -1,6 +1,6 @@
-// The Windows window's own behaviour: what the shared cases cannot say in keys and
-// texts (frame, scroll bars, tooltip, dialogs, events, byte limits of pastes and
-// input-method characters, the application window).
+// The Windows window's own behaviour: what the shared cases and the input-path table
+// cannot say in keys and texts (frame, scroll bars, tooltip, dialogs, events, the
+// input method's characters and the bytes its result raises, the application window).
 
 #include <windows.h>
 // windows.h first
@@ -10,10 +10,10 @@
 
 #include <stdexcept>
 
-#include "ByteLimit.h"
 #include "Cp932.h"
 #include "FormDescription.h"
 #include "WindowTest.h"
+#include "platform/AccessibleProxy.h"
 #include "platform/WideText.h"
 
 namespace {
@@ -25,18 +25,6 @@ std::pair<DWORD, DWORD> selection(HWND edit) {
   DWORD end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {start, end};
-}
-
-void setClipboard(const std::wstring& text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-  auto* data = static_cast<wchar_t*>(GlobalLock(memory));
-  text.copy(data, text.size());
-  data[text.size()] = L'\0';
-  GlobalUnlock(memory);
-  SetClipboardData(CF_UNICODETEXT, memory);
-  CloseClipboard();
 }
 
 TEST(Form1, OpensAtItsDesignedBoundsWithZerosNashiAndTheResultSelected) {
@@ -101,6 +89,31 @@ TEST(Form1, ScrollBarsAppearOnlyWhenTheClientIsSmallerThanTheControls) {
   EXPECT_EQ(after.top, before.top) << "a large window shows the controls where they were";
 }
 
+// Every stop of the tab cycle, the result box included, lies wholly inside the client
+// area once it has the focus, in a window too small to show them all.
+TEST(Form1, InASmallWindowTabScrollsTheFocusedControlIntoView) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  HWND window = form.handle();
+  SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+  pump();
+  RECT client{};
+  GetClientRect(window, &client);
+  for (std::size_t i = 0; i <= form.tabOrder().size(); ++i) {
+    pressKey(VK_TAB);
+    const Control* focused = form.controlOwning(GetFocus());
+    ASSERT_NE(focused, nullptr);
+    SCOPED_TRACE(std::string(focused->described().name));
+    RECT r{};
+    GetWindowRect(focused->handle(), &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_GE(r.left, 0);
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.right, client.right);
+    EXPECT_LE(r.bottom, client.bottom);
+  }
+}
+
 BOOL CALLBACK collectTooltips(HWND window, LPARAM found) {
   wchar_t className[64] = {};
   GetClassNameW(window, className, 64);
@@ -156,29 +169,6 @@ TEST(Form1, KeyDownCarriesTheVirtualKeyAndEachCharacterOneEventPerByteBeforeTheB
   EXPECT_EQ(events, expected);
 }
 
-TEST(Form1, APasteTakesWhatFitsAndKeepsTheTextAroundIt) {
-  ShownForm shown;
-  TForm1& form = shown.form;
-  HWND box = form.Edit_Kyuuyo->handle();
-  SetWindowTextW(box, L"1234");
-  SetFocus(box);
-  SendMessageW(box, EM_SETSEL, 2, 2);
-  setClipboard(L"5678\t9");
-  SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12567834") << "the tab ends the insertion";
-  SendMessageW(box, EM_SETSEL, 2, 6);
-  setClipboard(L"9999999");
-  SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12999934") << "in place of a selection, what is left";
-  SendMessageW(box, EM_SETSEL, 0, -1);
-  setClipboard(L"税額1234");
-  SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"税額1234") << "two double-byte characters count four";
-  setClipboard(L"1");
-  SendMessageW(box, WM_PASTE, 0, 0);
-  EXPECT_EQ(text(form.Edit_Kyuuyo), L"税額1234") << "full: nothing goes in";
-}
-
 TEST(Form1, InputMethodCharactersCountTheirBytesAndResetTheResult) {
   ShownForm shown;
   TForm1& form = shown.form;
@@ -205,6 +195,27 @@ TEST(Form1, EnterOnTheButtonCalculatesButNotWithAModifierNorOnASpouseChoice) {
   EXPECT_EQ(text(form.Edit_Kyuuyo), L"00012") << "Shift+Enter does not click";
   pressKey(VK_RETURN);
   EXPECT_EQ(text(form.Edit_Kyuuyo), L"12");
+}
+
+// The keyboard repeats a held key as WM_KEYDOWN with bit 30 set (the key was down).
+TEST(Form1, EnterHeldDownOnTheButtonCalculatesOncePerPress) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  int clicks = 0;
+  form.Button2->onClick = [&] { ++clicks; };
+  HWND button = form.Button2->handle();
+  SetFocus(button);
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC)) << 16;
+  const LPARAM wasDown = LPARAM{1} << 30;
+  for (int press = 1; press <= 2; ++press) {
+    PostMessageW(button, WM_KEYDOWN, VK_RETURN, scan | 1);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      PostMessageW(button, WM_KEYDOWN, VK_RETURN, scan | wasDown | 1);
+    }
+    PostMessageW(button, WM_KEYUP, VK_RETURN, scan | 1 | static_cast<LPARAM>(0xC0000000));
+    pump();
+    EXPECT_EQ(clicks, press);
+  }
 }
 
 TEST(Form1, ArrowKeysMoveTheSpouseSelectionAndItsTabStop) {
@@ -240,6 +251,42 @@ TEST(Form1, AnInputMethodsResultIsOneInsertionCutToTheRoom) {
   EXPECT_EQ(raised, "4\x82\x50") << "one character event per byte of the whole result";
 }
 
+// A screen reader or other assistive technology sets a box's whole value through
+// Active Accessibility: the user's input, cut like a paste, silently.
+TEST(Form1, AValueSetByAssistiveTechnologyIsCutToTheBoxAndNeverReachesTheResult) {
+  ShownForm shown;
+  TForm1& form = shown.form;
+  int alerts = 0;
+  for (EditBox* box : {form.Edit_Zeigaku, form.Edit_Kyuuyo, form.Edit_FuyouCnt}) {
+    box->alert = [&alerts] { ++alerts; };
+  }
+  const auto setValue = [](EditBox* box, const wchar_t* value) {
+    IAccessible* accessible = createAccessibleProxy(box->handle(), L"", L"");
+    EXPECT_NE(accessible, nullptr);
+    if (!accessible) return E_FAIL;
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = SysAllocString(value);
+    const HRESULT result = accessible->put_accValue(self, text);
+    SysFreeString(text);
+    accessible->Release();
+    return result;
+  };
+  EXPECT_EQ(setValue(form.Edit_Kyuuyo, L"12345678901"), S_OK);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"12345678") << "cut at 8 bytes";
+  EXPECT_EQ(setValue(form.Edit_FuyouCnt, L"税額"), S_OK);
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"税");
+  EXPECT_EQ(setValue(form.Edit_FuyouCnt, L"\t1"), E_ACCESSDENIED) << "refused whole";
+  EXPECT_EQ(text(form.Edit_FuyouCnt), L"税");
+  SetWindowTextW(form.Edit_Zeigaku->handle(), L"13070");
+  EXPECT_EQ(setValue(form.Edit_Zeigaku, L"1"), E_ACCESSDENIED);
+  EXPECT_EQ(text(form.Edit_Zeigaku), L"13070") << "the result box takes nothing";
+  EXPECT_EQ(setValue(form.Edit_Kyuuyo, L""), S_OK);
+  EXPECT_EQ(text(form.Edit_Kyuuyo), L"") << "an empty value empties the box";
+  EXPECT_EQ(alerts, 0);
+}
+
 TEST(Form1, TheProgramSetsLongerTextsThanTheUserMayType) {
   ShownForm shown;
   TForm1& form = shown.form;
@@ -266,6 +313,8 @@ TEST(Form1, FailureMessageIsPlainModalCentredAndEscapeEnterOrAClickClosesIt) {
     EXPECT_FALSE(seen.icon);
     EXPECT_FALSE(seen.ownerEnabled);
     EXPECT_TRUE(seen.centred);
+    EXPECT_EQ(seen.owner, app().handle()) << "owned by the window with the task bar entry";
+    EXPECT_FALSE(seen.ownTaskBarEntry);
     EXPECT_EQ(seen.resultWhileOpen, L"13070") << "written only once the box is closed";
     EXPECT_EQ(text(form.Edit_Zeigaku), L"0");
     EXPECT_TRUE(IsWindowEnabled(form.handle()));
@@ -285,6 +334,8 @@ TEST(Form1, AnExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
   EXPECT_EQ(watcher.seen[0].caption, L"Quilmark");
   EXPECT_EQ(watcher.seen[0].text, L"Access violation.");
   EXPECT_TRUE(watcher.seen[0].icon);
+  EXPECT_EQ(watcher.seen[0].owner, app().handle());
+  EXPECT_FALSE(watcher.seen[0].ownTaskBarEntry);
   typeText(U"7");
   EXPECT_EQ(text(form.Edit_Kyuuyo), L"7");
 }
@@ -296,6 +347,18 @@ class UnreadableForm : public Form {
     throw std::runtime_error("Resource TForm1 not found");
   }
 };
+
+// A window that builds a label where its description has the salary box.
+class MisbuiltForm : public Form {
+ public:
+  explicit MisbuiltForm(Application* owner) : Form(owner, form::kForm1) {
+    add<Label>("Edit_Kyuuyo");
+  }
+};
+
+TEST(Startup, AControlBuiltAsAnotherKindThanDescribedIsRefused) {
+  EXPECT_THROW(MisbuiltForm{&app()}, std::logic_error);
+}
 
 BOOL CALLBACK countVisible(HWND window, LPARAM count) {
   if (IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
@@ -316,6 +379,31 @@ TEST(Startup, AFailureWhileCreatingTheWindowShowsTheExceptionDialogAndExitsZero)
   EXPECT_EQ(watcher.seen[0].caption, L"Quilmark");
   EXPECT_EQ(watcher.seen[0].text, L"Resource TForm1 not found.");
   EXPECT_TRUE(watcher.seen[0].icon);
+  int visible = 0;
+  EnumThreadWindows(GetCurrentThreadId(), countVisible, reinterpret_cast<LPARAM>(&visible));
+  EXPECT_EQ(visible, 0);
+}
+
+// A window that fails once its controls exist, with the focus in a box: destroying
+// it sends the controls WM_KILLFOCUS, WM_IME_SETCONTEXT and WM_DESTROY, which their
+// objects must still be there to handle (the fault watch fails the run otherwise).
+class FailingOnceShown : public TForm1 {
+ public:
+  explicit FailingOnceShown(Application* owner) : TForm1(owner) {
+    show();
+    SetForegroundWindow(handle());
+    SetFocus(Edit_Kyuuyo->handle());
+    pump();
+    throw std::runtime_error("Cannot read the settings");
+  }
+};
+
+TEST(Startup, AFailureAfterTheControlsExistClosesTheWindowAndShowsTheDialog) {
+  DialogWatcher watcher;
+  FailingOnceShown* form = nullptr;
+  runStartUp([&] { app().createForm(form); });
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  EXPECT_EQ(watcher.seen[0].text, L"Cannot read the settings.");
   int visible = 0;
   EnumThreadWindows(GetCurrentThreadId(), countVisible, reinterpret_cast<LPARAM>(&visible));
   EXPECT_EQ(visible, 0);

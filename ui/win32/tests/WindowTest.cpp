@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "FaultWatch.h"
 #include "platform/WideText.h"
 
 namespace {
@@ -52,6 +56,38 @@ ShownForm::ShownForm() {
 ShownForm::~ShownForm() { pump(); }
 
 std::wstring textOf(HWND window) { return widetext::windowText(window); }
+
+boxmodel::State boxState(HWND box) {
+  const std::wstring wide = textOf(box);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto points = [&](DWORD units) { return widetext::toU32(wide.substr(0, units)).size(); };
+  boxmodel::State state;
+  state.text = widetext::toU32(wide);
+  state.selStart = points(start);
+  state.selEnd = points(end);
+  state.cursor = state.selEnd;
+  POINT caret{};
+  if (start != end && GetFocus() == box && GetCaretPos(&caret)) {
+    const auto at = static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, start, 0)));
+    if (std::abs(at - caret.x) <= 1) state.cursor = state.selStart;
+  }
+  return state;
+}
+
+void setClipboard(std::u32string_view text) {
+  const std::wstring wide = widetext::fromU32(text);
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+  auto* data = static_cast<wchar_t*>(GlobalLock(memory));
+  wide.copy(data, wide.size());
+  data[wide.size()] = L'\0';
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
 std::string utf8(const std::wstring& text) { return widetext::toUtf8(text); }
 
 DialogWatcher::DialogWatcher(Answer answer, HWND watched, std::function<std::wstring()> probe)
@@ -100,6 +136,9 @@ void CALLBACK DialogWatcher::answer(HWND, UINT, UINT_PTR timer, DWORD) {
   const long dx = (r.left + r.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2;
   const long dy = (r.top + r.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2;
   seen.centred = dx * dx <= 4 && dy * dy <= 2500;
+  seen.owner = GetWindow(dialog, GW_OWNER);
+  seen.ownTaskBarEntry =
+      !seen.owner || (GetWindowLongPtrW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0;
   if (self->probe_) seen.resultWhileOpen = self->probe_();
   self->seen.push_back(seen);
   switch (self->answer_) {
@@ -115,10 +154,46 @@ void CALLBACK DialogWatcher::answer(HWND, UINT, UINT_PTR timer, DWORD) {
   }
 }
 
+namespace {
+
+// Each test's structured exceptions, named after the test; any of them fails the run,
+// at the end of the tests and again once the application object is gone.
+std::vector<std::string> faultsSeen;
+
+class FaultLog : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    for (const std::string& fault : faultwatch::take()) {
+      faultsSeen.push_back(std::string(test.test_suite_name()) + "." + test.name() + ": " + fault);
+    }
+  }
+};
+
+class FaultCheck : public ::testing::Environment {
+  void TearDown() override {
+    for (const std::string& fault : faultwatch::take())
+      faultsSeen.push_back("between tests: " + fault);
+    for (const std::string& fault : faultsSeen)
+      ADD_FAILURE() << "structured exception in " << fault;
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  faultwatch::install();
   ::testing::InitGoogleTest(&argc, argv);
-  Application application;
-  application.setTitle("Quilmark");
-  theApplication = &application;
-  return RUN_ALL_TESTS();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FaultLog);
+  ::testing::AddGlobalTestEnvironment(new FaultCheck);
+  int result = 0;
+  {
+    Application application;
+    application.setTitle(form::kApplicationTitle);
+    theApplication = &application;
+    result = RUN_ALL_TESTS();
+  }
+  for (const std::string& fault : faultwatch::take()) {
+    std::fprintf(stderr, "structured exception after the tests: %s\n", fault.c_str());
+    result = 1;
+  }
+  return result;
 }

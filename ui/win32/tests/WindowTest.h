@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxModel.h"
 #include "Unit1.h"
 #include "platform/Application.h"
 
@@ -32,6 +33,11 @@ struct ShownForm {
 };
 
 [[nodiscard]] std::wstring textOf(HWND window);
+// An edit box's text, caret and selection in code points. EM_GETSEL gives the
+// selection in order; the caret is the end the system caret stands at.
+[[nodiscard]] boxmodel::State boxState(HWND box);
+// The clipboard holding text.
+void setClipboard(std::u32string_view text);
 [[nodiscard]] std::string utf8(const std::wstring& text);
 
 struct SeenDialog {
@@ -40,6 +46,8 @@ struct SeenDialog {
   bool icon = false;
   bool ownerEnabled = true;  // whether the watched window took input while it was open
   bool centred = false;
+  HWND owner = nullptr;
+  bool ownTaskBarEntry = false;  // no owner, or asks for an entry of its own
   std::wstring resultWhileOpen;
 };
 

@@ -3,7 +3,8 @@
 // prints one "name=value" line each, in UTF-8.
 //
 //   probe window   the form, its owner (the task bar entry), focus and controls
-//   probe dialog   the message box the program shows, once it is open (10 s)
+//   probe dialog   the message box the program shows, once it is open (10 s), its
+//                  owner and the program's task bar entries while it is open
 //   probe closed   waits until no message box of the program is open (10 s)
 //
 // Exit code 0 when it found what it looked for, 1 otherwise.
@@ -89,8 +90,8 @@ int window() {
   return 0;
 }
 
-// The program's message box: a dialog of the standard class owned by no other window
-// of ours, in the form's process.
+// The program's message box: a visible dialog of the standard class in the form's
+// process.
 HWND findDialog() {
   HWND form = FindWindowW(L"BransoliForm", nullptr);
   if (!form) return nullptr;
@@ -105,6 +106,31 @@ HWND findDialog() {
   return nullptr;
 }
 
+struct Entries {
+  DWORD process;
+  int count;
+};
+
+// A visible top-level window gets a task bar entry when no window owns it, or when it
+// asks for one.
+BOOL CALLBACK countEntry(HWND window, LPARAM found) {
+  auto* entries = reinterpret_cast<Entries*>(found);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != entries->process || !IsWindowVisible(window)) return TRUE;
+  const auto exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (exStyle & WS_EX_TOOLWINDOW) return TRUE;
+  if (!GetWindow(window, GW_OWNER) || (exStyle & WS_EX_APPWINDOW)) ++entries->count;
+  return TRUE;
+}
+
+int taskBarEntries(HWND ofProcess) {
+  Entries entries{0, 0};
+  GetWindowThreadProcessId(ofProcess, &entries.process);
+  EnumWindows(countEntry, reinterpret_cast<LPARAM>(&entries));
+  return entries.count;
+}
+
 int dialog() {
   for (int tries = 0; tries < 100; ++tries) {
     if (HWND box = findDialog()) {
@@ -117,6 +143,9 @@ int dialog() {
                        : "none");
       HWND form = FindWindowW(L"BransoliForm", nullptr);
       line("form_enabled", IsWindowEnabled(form) ? "1" : "0");
+      HWND owner = GetWindow(box, GW_OWNER);
+      line("owner", owner ? utf8(textOf(owner)) : "none");
+      line("taskbar_entries", std::to_string(taskBarEntries(box)));
       RECT r{};
       GetWindowRect(box, &r);
       const int screenWidth = GetSystemMetrics(SM_CXSCREEN);

@@ -39,9 +39,11 @@ trap 'kill "$pid" 2>/dev/null || true; WINEPREFIX=$BRANSOLI_WINEPREFIX /usr/lib/
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Bransoli"
 echo "start to window ($locale): $(( ($(date +%s%N) - start) / 1000000 )) ms"
-# Keys go to the active window: wait until the window manager has made it so.
+# Keys go to the window with the X input focus: wait until the window manager has
+# made it the active one and the focus has followed.
 for _ in $(seq 100); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
   sleep 0.1
 done
 if [ "$(xdotool getactivewindow 2>/dev/null)" != "$window" ]; then
@@ -92,6 +94,8 @@ expect_eq "message text" "$(sed -n 's/^text=//p' <<<"$message")" "源泉徴収�
 expect_eq "message icon" "$(sed -n 's/^icon=//p' <<<"$message")" "none"
 expect_eq "window disabled while it is open" "$(sed -n 's/^form_enabled=//p' <<<"$message")" "0"
 expect_eq "message centred" "$(sed -n 's/^centred=//p' <<<"$message")" "1"
+expect_eq "message owned by the application" "$(sed -n 's/^owner=//p' <<<"$message")" "Quilmark"
+expect_eq "task bar entries while it is open" "$(sed -n 's/^taskbar_entries=//p' <<<"$message")" "1"
 import -window root "$artifacts/$tag-message.png"
 keys Return
 "$wine_run" "$probe" closed || fail "Enter did not close the message"

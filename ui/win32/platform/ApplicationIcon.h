@@ -1,0 +1,7 @@
+#pragma once
+// The program's icon, MAINICON, which the application window and the form both carry.
+
+#include <windows.h>
+
+// MAINICON at the system's large or small icon size.
+[[nodiscard]] HICON applicationIcon(bool small);

@@ -1,0 +1,133 @@
+// Reads one edit box of the running program, and its context menu, from outside, for
+// the end-to-end input-path runs; prints "name=value" lines in UTF-8.
+//
+//   box_probe box <name>   the box's text, selection, caret (where the system caret
+//                          stands), whether it has the focus, its place on the
+//                          screen, and the result box's text
+//   box_probe menu         the open context menu's place on the screen, once it is
+//                          open (5 s), and the middle of its Paste item
+//
+// Exit code 0 when it found what it looked for, 1 otherwise.
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ControlIds.h"
+#include "FormDescription.h"
+
+namespace {
+
+std::string utf8(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
+                      nullptr, nullptr);
+  return bytes;
+}
+
+void line(const std::string& name, const std::string& value) {
+  std::printf("%s=%s\n", name.c_str(), value.c_str());
+}
+
+std::string rect(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+         std::to_string(r.right - r.left) + "," + std::to_string(r.bottom - r.top);
+}
+
+// Code points in the first units of text: the rows count characters.
+std::size_t points(const std::wstring& text, DWORD units) {
+  std::size_t count = 0;
+  for (DWORD i = 0; i < units && i < text.size(); ++i) {
+    if (text[i] < 0xDC00 || text[i] > 0xDFFF) ++count;
+  }
+  return count;
+}
+
+int box(const char* name) {
+  HWND form = FindWindowW(L"BransoliForm", nullptr);
+  if (!form) return 1;
+  HWND edit = GetDlgItem(form, controlId(form::kForm1, name));
+  if (!edit) return 1;
+  wchar_t buffer[512] = {};
+  SendMessageW(edit, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer));
+  const std::wstring text = buffer;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  DWORD caret = end;
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof(thread);
+  GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
+  if (start != end && thread.hwndCaret == edit) {
+    const auto at = static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, start, 0)));
+    if (std::abs(at - thread.rcCaret.left) <= 1) caret = start;
+  }
+  line("text", utf8(text));
+  line("selection", std::to_string(points(text, start)) + "," + std::to_string(points(text, end)));
+  line("caret", std::to_string(points(text, caret)));
+  line("focused", thread.hwndFocus == edit ? "1" : "0");
+  RECT r{};
+  GetWindowRect(edit, &r);
+  line("screen", rect(r));
+  SendMessageW(GetDlgItem(form, controlId(form::kForm1, "Edit_Zeigaku")), WM_GETTEXT, 512,
+               reinterpret_cast<LPARAM>(buffer));
+  line("result", utf8(buffer));
+  return 0;
+}
+
+// The program's open popup menu.
+HWND findMenu() {
+  HWND form = FindWindowW(L"BransoliForm", nullptr);
+  if (!form) return nullptr;
+  DWORD process = 0;
+  GetWindowThreadProcessId(form, &process);
+  HWND menu = nullptr;
+  while ((menu = FindWindowExW(nullptr, menu, L"#32768", nullptr))) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(menu, &owner);
+    if (owner == process && IsWindowVisible(menu)) return menu;
+  }
+  return nullptr;
+}
+
+int menu() {
+  for (int tries = 0; tries < 50; ++tries) {
+    if (HWND popup = findMenu()) {
+      RECT r{};
+      GetWindowRect(popup, &r);
+      line("screen", rect(r));
+      // Its items cannot be read from another process. The edit box's menu holds six
+      // items of one height and two separators of half the menu-size metric, within
+      // a margin of three pixels; Paste is the fourth item, after the first
+      // separator. An error in the margin or the separators moves the middle found
+      // by a sixth of it.
+      const int margin = 3;
+      const int separator = GetSystemMetrics(SM_CYMENUSIZE) / 2;
+      const double item = (r.bottom - r.top - 2 * margin - 2 * separator) / 6.0;
+      const auto y = static_cast<int>(r.top + margin + separator + 3.5 * item);
+      line("paste", std::to_string((r.left + r.right) / 2) + "," + std::to_string(y));
+      return 0;
+    }
+    Sleep(100);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  const std::string what = argc > 1 ? argv[1] : "";
+  int status = 2;
+  if (what == "box" && argc > 2) status = box(argv[2]);
+  if (what == "menu") status = menu();
+  std::fflush(stdout);
+  return status;
+}
