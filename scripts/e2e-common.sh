@@ -27,3 +27,67 @@ ensure_system_user() {
   useradd --system --user-group --no-create-home --home-dir /nonexistent \
     --shell /usr/sbin/nologin "$1" 2>/dev/null || id -u "$1" >/dev/null
 }
+
+# What the input-method scripts share. Each runs as an unprivileged user (Mozc
+# refuses root) with the work folder BRANSOLI_IM_WORK.
+
+# private_im_session "$@": once, re-runs the calling script inside a private D-Bus
+# session with its own home, configuration and runtime folders under the work folder.
+private_im_session() {
+  [ -z "${BRANSOLI_PRIVATE_BUS:-}" ] || return 0
+  local work=${BRANSOLI_IM_WORK:-$(mktemp -d)}
+  export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+  export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME/fcitx5" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  BRANSOLI_PRIVATE_BUS=1 BRANSOLI_IM_WORK=$work exec dbus-run-session -- bash "$0" "$@"
+}
+
+# start_fcitx5 <frontends to disable>: fcitx5 on the private bus with a profile of
+# the US keyboard, then Mozc, once it owns its name; its log is $work/fcitx5.log.
+# Set `trap end_session EXIT` first, so that a failed start leaves nothing behind.
+start_fcitx5() {
+  cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+  # The marker finds fcitx5 and the Mozc server it starts, which outlives it, at the end.
+  BRANSOLI_IM_SESSION=$work fcitx5 --disable="wayland,waylandim,kimpanel,notificationitem,clipboard,emoji,quickphrase,spell,unicode,fcitx4frontend,ibusfrontend${1:+,$1}" \
+    >"$work/fcitx5.log" 2>&1 &
+  for _ in $(seq 100); do fcitx5_owns_its_name && break; sleep 0.1; done
+  fcitx5_owns_its_name || { cat "$work/fcitx5.log"; fail "fcitx5 did not start"; }
+}
+
+# Ask the bus, not fcitx5-remote: a question to fcitx5 before it owns its name would
+# have D-Bus start a second one.
+fcitx5_owns_its_name() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q 'boolean true'
+}
+
+# end_session: ends every process of this session's marker.
+end_session() {
+  local process pids=()
+  for process in /proc/[0-9]*; do
+    grep -qzx "BRANSOLI_IM_SESSION=$work" "$process/environ" 2>/dev/null &&
+      pids+=("${process#/proc/}")
+  done
+  [ ${#pids[@]} -gt 0 ] || return 0
+  kill "${pids[@]}" 2>/dev/null || true
+  # The Mozc server takes a moment to save its history and go.
+  timeout 5 bash -c "while kill -0 ${pids[*]} 2>/dev/null; do sleep 0.1; done" ||
+    kill -KILL "${pids[@]}" 2>/dev/null || true
+}

@@ -45,58 +45,10 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # As the unprivileged user: a private bus, profile and runtime folder.
-if [ -z "${BRANSOLI_PRIVATE_BUS:-}" ]; then
-  work=${BRANSOLI_IM_WORK:-$(mktemp -d)}
-  export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-  export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$HOME" "$XDG_CONFIG_HOME/fcitx5" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  BRANSOLI_PRIVATE_BUS=1 BRANSOLI_IM_WORK=$work exec dbus-run-session -- bash "$0" "$@"
-fi
+private_im_session "$@"
 work=$BRANSOLI_IM_WORK
-
-cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
-[Groups/0]
-Name=Default
-Default Layout=us
-DefaultIM=mozc
-
-[Groups/0/Items/0]
-Name=keyboard-us
-Layout=
-
-[Groups/0/Items/1]
-Name=mozc
-Layout=
-
-[GroupOrder]
-0=Default
-PROFILE
-
-# The marker finds fcitx5 and the Mozc server it starts, which outlives it, at the end.
-BRANSOLI_IM_SESSION=$work fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem,clipboard,emoji,quickphrase,spell,unicode,fcitx4frontend,ibusfrontend,xim \
-  >"$work/fcitx5.log" 2>&1 &
-end_session() {
-  local process pids=()
-  for process in /proc/[0-9]*; do
-    grep -qzx "BRANSOLI_IM_SESSION=$work" "$process/environ" 2>/dev/null &&
-      pids+=("${process#/proc/}")
-  done
-  [ ${#pids[@]} -gt 0 ] || return 0
-  kill "${pids[@]}" 2>/dev/null || true
-  # The Mozc server takes a moment to save its history and go.
-  timeout 5 bash -c "while kill -0 ${pids[*]} 2>/dev/null; do sleep 0.1; done" ||
-    kill -KILL "${pids[@]}" 2>/dev/null || true
-}
 trap end_session EXIT
-# Ask the bus, not fcitx5-remote: a question to fcitx5 before it owns its name
-# would have D-Bus start a second one.
-owned() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q 'boolean true'
-}
-for _ in $(seq 100); do owned && break; sleep 0.1; done
-owned || { cat "$work/fcitx5.log"; fail "fcitx5 did not start"; }
+start_fcitx5 xim
 
 status=0
 /usr/bin/python3 "$(dirname "$0")/input_method.py" "$1" "$frontend" || status=$?

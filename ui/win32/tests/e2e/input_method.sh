@@ -43,61 +43,16 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # As the unprivileged user: a private bus, profile, runtime folder and Wine prefix.
-if [ -z "${BRANSOLI_PRIVATE_BUS:-}" ]; then
-  work=${BRANSOLI_IM_WORK:-$(mktemp -d)}
-  export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-  export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$HOME" "$XDG_CONFIG_HOME/fcitx5" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  BRANSOLI_PRIVATE_BUS=1 BRANSOLI_IM_WORK=$work exec dbus-run-session -- bash "$0" "$@"
-fi
+private_im_session "$@"
 work=$BRANSOLI_IM_WORK exe=$1 probe=$2
-
-cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
-[Groups/0]
-Name=Default
-Default Layout=us
-DefaultIM=mozc
-
-[Groups/0/Items/0]
-Name=keyboard-us
-Layout=
-
-[Groups/0/Items/1]
-Name=mozc
-Layout=
-
-[GroupOrder]
-0=Default
-PROFILE
 
 bash "$(dirname "$0")/wine-prefix.sh" "$work/prefix" >/dev/null
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 
-# The marker finds fcitx5 and the Mozc server it starts, which outlives it, at the end.
+trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true; end_session' EXIT
 # Its XIM frontend is what Wine speaks to.
-BRANSOLI_IM_SESSION=$work fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem,clipboard,emoji,quickphrase,spell,unicode,fcitx4frontend,ibusfrontend \
-  >"$work/fcitx5.log" 2>&1 &
-end_session() {
-  local process pids=()
-  /usr/lib/wine/wineserver64 -k 2>/dev/null || true
-  for process in /proc/[0-9]*; do
-    grep -qzx "BRANSOLI_IM_SESSION=$work" "$process/environ" 2>/dev/null &&
-      pids+=("${process#/proc/}")
-  done
-  [ ${#pids[@]} -gt 0 ] || return 0
-  kill "${pids[@]}" 2>/dev/null || true
-  timeout 5 bash -c "while kill -0 ${pids[*]} 2>/dev/null; do sleep 0.1; done" ||
-    kill -KILL "${pids[@]}" 2>/dev/null || true
-}
-trap end_session EXIT
-owned() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.fcitx.Fcitx5 2>/dev/null | grep -q 'boolean true'
-}
-for _ in $(seq 100); do owned && break; sleep 0.1; done
-owned || { cat "$work/fcitx5.log"; fail "fcitx5 did not start"; }
+start_fcitx5
 
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 typed() { xdotool type --delay 120 -- "$1"; sleep 0.6; }
