@@ -8,6 +8,21 @@ main_window() {
   timeout 20 xdotool search --sync --onlyvisible --pid "$1" --name '^Bransoli$' | head -n 1
 }
 
+# wait_for_keyboard_focus <window>: keys go to the window with the X input focus, so
+# wait until the window manager has made the window the active one and the focus has
+# followed it (under Wine the focus can trail the activation).
+wait_for_keyboard_focus() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  xprop -root _NET_ACTIVE_WINDOW >&2
+  echo "X input focus: $(xdotool getwindowfocus 2>/dev/null)" >&2
+  xwininfo -root -tree | grep -iE 'bransoli|quilmark|wine' >&2
+  fail "the window $1 never held the keyboard focus"
+}
+
 # expect_clean_exit <pid> <what>: the program ends within 10 s with exit code 0.
 expect_clean_exit() {
   local status=0

@@ -33,11 +33,7 @@ trap '[ -n "$events_pid" ] && kill "$events_pid" 2>/dev/null; kill "$pid" 2>/dev
       WINEPREFIX=$BRANSOLI_WINEPREFIX /usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Bransoli"
-for _ in $(seq 100); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
-  sleep 0.1
-done
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "the window never became active"
+wait_for_keyboard_focus "$window"
 
 # Every control as a screen reader reads it.
 tree=$("$wine_run" "$msaa" tree) || fail "no accessibility tree"
@@ -76,6 +72,7 @@ live_regions() { grep '^event=liveregion|' "$1" || true; }
 # One calculation: 300000, なし, 0 dependents, Enter in the salary box.
 log=$artifacts/$tag-calculation.log
 capture "$log"
+wait_for_keyboard_focus "$window"
 keys Tab
 typed 300000
 keys Return

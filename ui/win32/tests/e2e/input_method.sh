@@ -78,12 +78,7 @@ LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 XMODIFIERS=@im=fcitx /usr/lib/wine/wine64 "$
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Bransoli"
-# Active for the window manager, then holding the X input focus, which follows.
-for _ in $(seq 100); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] &&
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-  sleep 0.1
-done
+wait_for_keyboard_focus "$window"
 
 # A tax on show, then a commit replaces the selected salary and clears it.
 keys Tab

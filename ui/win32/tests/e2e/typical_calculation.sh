@@ -39,18 +39,7 @@ trap 'kill "$pid" 2>/dev/null || true; WINEPREFIX=$BRANSOLI_WINEPREFIX /usr/lib/
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Bransoli"
 echo "start to window ($locale): $(( ($(date +%s%N) - start) / 1000000 )) ms"
-# Keys go to the window with the X input focus: wait until the window manager has
-# made it the active one and the focus has followed.
-for _ in $(seq 100); do
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] &&
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-  sleep 0.1
-done
-if [ "$(xdotool getactivewindow 2>/dev/null)" != "$window" ]; then
-  xprop -root _NET_ACTIVE_WINDOW >&2
-  xwininfo -root -tree | grep -iE 'bransoli|quilmark|wine' >&2
-  fail "the window $window never became the active one"
-fi
+wait_for_keyboard_focus "$window"
 
 state=$(probe window)
 echo "$state"
