@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Start-up benchmark: the program against a bare Qt window, both built here, run in
-# turns on the current X display or, without one, on Xvfb with openbox.
+# Start-up benchmark: the program against a bare Qt window and against the same window
+# with one label of the form's Japanese text (the floor for any window that shows it),
+# all built here, run in turns on the current X display or, without one, on Xvfb with
+# openbox.
 #
 #   bash bench/startup.sh [build tree] [--runs N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 shift || true
-cmake --build "$build" --target bransoli bare_window startup_probe >/dev/null
+cmake --build "$build" --target bransoli bare_window text_window startup_probe >/dev/null
 run=(/usr/bin/python3 bench/startup_bench.py --probe "$build/bench/libstartup_probe.so" "$@"
-     "bare=$build/bench/bare_window" "bransoli=$build/ui/qt/bransoli")
+     "bare=$build/bench/bare_window" "text=$build/bench/text_window"
+     "bransoli=$build/ui/qt/bransoli")
 if [ -n "${DISPLAY:-}" ]; then
   "${run[@]}"
 else

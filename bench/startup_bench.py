@@ -8,7 +8,7 @@ Each run launches one program with the probe preloaded and measures:
   idle RSS     resident memory once the window has been idle for a while
   close->exit  from the window's close event (sent by the window manager through
                wmctrl) to the end of the process
-Prints the medians per program and each program's ratio to the first one."""
+Prints the medians per program and each program's ratio to every one before it."""
 
 import argparse
 import os
@@ -94,16 +94,18 @@ def main():
     metrics = list(results[programs[0][0]][0].keys())
     medians = {name: {m: statistics.median(r[m] for r in runs) for m in metrics}
                for name, runs in results.items()}
-    floor = medians[programs[0][0]]
     print(f"{args.runs} interleaved runs each, medians:")
     print(f"{'':16}" + "".join(f"{m:>18}" for m in metrics))
     for name, values in medians.items():
         print(f"{name:16}" + "".join(f"{values[m]:18.2f}" for m in metrics))
-    for name, values in list(medians.items())[1:]:
-        print(f"{name} vs {programs[0][0]}: first paint x{values['first paint ms'] / floor['first paint ms']:.2f}, "
-              f"idle RSS {values['idle RSS MiB'] - floor['idle RSS MiB']:+.2f} MiB, "
-              f"close->exit {values['close->exit ms']:.2f} ms")
-
+    names = list(medians)
+    for i, name in enumerate(names[1:], start=1):
+        values = medians[name]
+        for floor_name in names[:i]:
+            floor = medians[floor_name]
+            print(f"{name} vs {floor_name}: first paint x{values['first paint ms'] / floor['first paint ms']:.2f}, "
+                  f"idle RSS {values['idle RSS MiB'] - floor['idle RSS MiB']:+.2f} MiB, "
+                  f"close->exit {values['close->exit ms']:.2f} ms")
 
 if __name__ == "__main__":
     main()
