@@ -10,12 +10,18 @@ main_window() {
 
 # wait_for_keyboard_focus <window>: keys go to the window with the X input focus, so
 # wait until the window manager has made the window the active one and the focus has
-# followed it (under Wine the focus can trail the activation).
+# followed it (under Wine the focus can trail the activation). Now and then openbox
+# leaves a new window inactive, most often on a busy machine: then it is activated,
+# as a user would click it.
 wait_for_keyboard_focus() {
-  for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
-      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
+  local attempt
+  for attempt in wait activate; do
+    [ "$attempt" = activate ] && xdotool windowactivate "$1" 2>/dev/null
+    for _ in $(seq 50); do
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+      sleep 0.1
+    done
   done
   xprop -root _NET_ACTIVE_WINDOW >&2
   echo "X input focus: $(xdotool getwindowfocus 2>/dev/null)" >&2

@@ -25,7 +25,6 @@ within() {
   done
 }
 selection_is() { [ "$(xclip -o -selection "$1" 2>/dev/null)" = "$2" ]; }
-selection_is_not() { ! selection_is "$@"; }
 
 # own_selection <clipboard|primary> <text>: xclip holds <text> in that selection.
 own_selection() {
@@ -34,12 +33,19 @@ own_selection() {
 }
 
 # box_text: the whole text of the focused box, selected and copied. Waiting for the
-# copy also makes sure the program has handled every key sent before.
-nothing_copied='(nothing copied yet)'
+# copy also makes sure the program has handled every key sent before. The clipboard
+# is taken back from the program first, so that its copy shows; but while xclip holds
+# it, what xclip holds may be a paste the program has yet to read, and is left alone:
+# the program's copy, which comes after that paste, shows all the same.
+owned_by_program() {  # Qt offers text/plain, xclip only UTF8_STRING
+  xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx 'text/plain'
+}
 box_text() {
-  own_selection clipboard "$nothing_copied"
+  if owned_by_program; then
+    own_selection clipboard '(nothing copied yet)'
+  fi
   xdotool key --delay 30 ctrl+a ctrl+c
-  within 10 selection_is_not clipboard "$nothing_copied" || fail "Ctrl+C copied nothing"
+  within 10 owned_by_program || fail "Ctrl+C copied nothing"
   xclip -o -selection clipboard
 }
 
