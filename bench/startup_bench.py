@@ -107,5 +107,6 @@ def main():
                   f"idle RSS {values['idle RSS MiB'] - floor['idle RSS MiB']:+.2f} MiB, "
                   f"close->exit {values['close->exit ms']:.2f} ms")
 
+
 if __name__ == "__main__":
     main()

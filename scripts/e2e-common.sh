@@ -16,7 +16,7 @@ main_window() {
 wait_for_keyboard_focus() {
   local attempt
   for attempt in wait activate; do
-    [ "$attempt" = activate ] && xdotool windowactivate "$1" 2>/dev/null
+    if [ "$attempt" = activate ]; then xdotool windowactivate "$1" 2>/dev/null || true; fi
     for _ in $(seq 50); do
       [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
