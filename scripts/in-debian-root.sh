@@ -65,9 +65,11 @@ mounts+=("$root/sys")
 # /dev with its /dev/pts and /dev/shm (sway needs shared memory).
 bind /dev "$root/dev"
 # X servers are found by their sockets: the root's and the machine's displays see
-# each other and never take the same number.
-mkdir -p "$root/tmp/.X11-unix"
-chmod 1777 "$root/tmp/.X11-unix"
+# each other and never take the same number. A machine where no X server has run
+# yet has no socket folder: it is made as an X server would make it.
+for folder in /tmp/.X11-unix "$root/tmp/.X11-unix"; do
+  [ -d "$folder" ] || install -d -m 1777 "$folder"
+done
 bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
