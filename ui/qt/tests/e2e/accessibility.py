@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """The window as a screen reader sees it through AT-SPI: names, roles, the button's
 description, and the result box reporting a new tax after the button is pressed
-through its accessible action.
+through its accessible action. Then the user closes the window with Alt+F4 while the
+accessibility registry has yet to answer for that key: the program ends at once, with
+code 0.
 
     accessibility.py <bransoli executable>
 
 Needs an X server and a D-Bus session bus (accessibility.sh provides the bus)."""
 
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -15,7 +18,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 from atspi_tree import descendants, find_application  # noqa: E402
 
@@ -98,10 +101,52 @@ def main():
         expect("salary box after writing 5 kanji", salary.queryText().getText(0, -1), "税税税税")
         result.queryEditableText().setTextContents("1")
         expect("result box after writing", result.queryText().getText(0, -1), "13070")
+
+        code = close_while_registry_busy(program)
+        expect("exit code after Alt+F4 with the registry busy", code, 0)
         return report()
     finally:
-        program.terminate()
-        program.wait(10)
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def registry_pid():
+    """The process that owns the AT-SPI registry's name on this session's accessibility bus."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                         "GetConnectionUnixProcessID",
+                         GLib.Variant("(s)", ("org.a11y.atspi.Registry",)),
+                         GLib.VariantType("(u)"), 0, -1, None).unpack()[0]
+
+
+def close_while_registry_busy(program):
+    """With a listener registered, Qt holds each key event until the registry says
+    whether a screen reader consumed it. The registry is stopped, so the Alt of Alt+F4
+    is still held when the window manager closes the window. Returns the exit code, or
+    what happened instead."""
+    listener = lambda event: None  # noqa: E731
+    pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+    time.sleep(0.5)  # the program asks the registry for its listeners when told of one
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid),
+                             "--name", "^Bransoli$"], capture_output=True, text=True).stdout.split()
+    if not window:
+        return "no window captioned Bransoli"
+    subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], check=True)
+    registry = registry_pid()
+    os.kill(registry, signal.SIGSTOP)
+    try:
+        subprocess.run(["xdotool", "key", "alt+F4"], check=True)
+        return program.wait(10)
+    except subprocess.TimeoutExpired:
+        return "still running 10 s after Alt+F4"
+    finally:
+        os.kill(registry, signal.SIGCONT)
 
 
 def report():
