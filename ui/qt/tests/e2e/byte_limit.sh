@@ -70,8 +70,7 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 window=$(main_window "$pid")
 [ -n "$window" ] || fail "no window captioned Bransoli"
-timeout 10 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $window ]; do sleep 0.05; done" ||
-  fail "the window never became active"
+wait_for_keyboard_focus "$window"
 
 # The tax of 12,345,678 (no spouse, no dependents), as the program computes it when
 # the digits are typed at the end of the box.

@@ -20,10 +20,12 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 
 window=$(main_window "$pid")
 [ -n "$window" ] || fail "no window captioned Bransoli"
+wait_for_keyboard_focus "$window"
+# Later activations are the program's own doing (the message, its closing): awaited,
+# never forced.
 wait_active() {
   timeout 10 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]; do sleep 0.05; done"
 }
-wait_active "$window" || fail "the window never became active"
 
 # Identity: the caption bar says Bransoli, the desktop groups it as Quilmark.
 expect_eq "caption" "$(xprop -id "$window" _NET_WM_NAME | cut -d'"' -f2)" "Bransoli"
