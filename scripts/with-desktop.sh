@@ -5,7 +5,16 @@ set -euo pipefail
 
 # A display is taken when its lock or socket file exists, or when a server answers
 # on it: a server in another mount namespace (a Debian root of another release)
-# listens on the same abstract socket without files this one can see.
+# listens on the same abstract socket without files this one can see. The choice and
+# the server's start hold a lock in the socket folder, the one folder such a root
+# shares with this machine, so that two desktops starting at once never pick the
+# same number.
+[ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
+lock=/tmp/.X11-unix/.with-desktop.lock
+[ -e "$lock" ] || : >>"$lock"
+# Read-only: whoever made the file, every user can take the lock.
+exec {choosing}<"$lock"
+flock "$choosing"
 display=99
 while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ] ||
   xdpyinfo -display ":${display}" >/dev/null 2>&1; do
@@ -14,7 +23,7 @@ done
 
 # -noreset: without it Xvfb resets when its last client (the readiness probe) leaves,
 # and a window manager connecting during the reset fails to start.
-Xvfb ":${display}" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb ":${display}" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 {choosing}>&- &
 xvfb_pid=$!
 trap 'kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY=":${display}"
@@ -24,7 +33,10 @@ for _ in $(seq 100); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1
 done
-xdpyinfo >/dev/null 2>&1 || { echo "with-desktop.sh: Xvfb did not start on $DISPLAY" >&2; exit 1; }
+xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null ||
+  { echo "with-desktop.sh: Xvfb did not start on $DISPLAY" >&2; exit 1; }
+flock --unlock "$choosing"
+exec {choosing}>&-
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
