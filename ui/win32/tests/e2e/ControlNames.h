@@ -1,5 +1,6 @@
 #pragma once
-// What the probes share: a control's name from its child-window id, and UTF-8 out.
+// What the probes share: the program's window, a control's name from its child-window
+// id, and UTF-8 out.
 
 #include <windows.h>
 
@@ -7,6 +8,16 @@
 
 #include "ControlIds.h"
 #include "FormDescription.h"
+
+// The program's main window, waited for up to 10 s: it may not be there yet, and under
+// load a lookup from a freshly started process has missed one that was.
+inline HWND findForm() {
+  for (int tries = 0; tries < 100; ++tries) {
+    if (HWND form = FindWindowW(L"BransoliForm", nullptr)) return form;
+    Sleep(100);
+  }
+  return nullptr;
+}
 
 inline std::string utf8(const std::wstring& wide) {
   if (wide.empty()) return {};

@@ -40,7 +40,7 @@ std::size_t points(const std::wstring& text, DWORD units) {
 }
 
 int box(const char* name) {
-  HWND form = FindWindowW(L"BransoliForm", nullptr);
+  HWND form = findForm();
   if (!form) return 1;
   HWND edit = GetDlgItem(form, controlId(form::kForm1, name));
   if (!edit) return 1;
@@ -71,10 +71,8 @@ int box(const char* name) {
   return 0;
 }
 
-// The program's open popup menu.
-HWND findMenu() {
-  HWND form = FindWindowW(L"BransoliForm", nullptr);
-  if (!form) return nullptr;
+// The open popup menu of the program that owns the form.
+HWND findMenu(HWND form) {
   DWORD process = 0;
   GetWindowThreadProcessId(form, &process);
   HWND menu = nullptr;
@@ -87,8 +85,10 @@ HWND findMenu() {
 }
 
 int menu() {
+  HWND form = findForm();
+  if (!form) return 1;
   for (int tries = 0; tries < 50; ++tries) {
-    if (HWND popup = findMenu()) {
+    if (HWND popup = findMenu(form)) {
       RECT r{};
       GetWindowRect(popup, &r);
       line("screen", rect(r));

@@ -39,8 +39,12 @@ def run(*command, check=True):
 
 
 def probe(*what):
+    done = subprocess.run([wine_run, box_probe, *what], capture_output=True, text=True)
+    if done.returncode != 0:
+        raise AssertionError(f"box_probe {' '.join(what)} ended with code {done.returncode}: "
+                             f"out {done.stdout!r}, err {done.stderr!r}")
     values = {}
-    for line in run(wine_run, box_probe, *what).splitlines():
+    for line in done.stdout.splitlines():
         name, _, value = line.partition("=")
         values[name] = value
     return values
@@ -108,8 +112,17 @@ def step(box, action, text):
 
 def start():
     program = subprocess.Popen([wine_run, exe])
-    window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
-                 "--name", "^Bransoli$").split()[0]
+    try:
+        window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
+                     "--name", "^Bransoli$").split()[0]
+    except subprocess.CalledProcessError:
+        program.terminate()
+        program.wait()
+        raise AssertionError("no window within 30 s of the start")
+    return program, window
+
+
+def settle(window):
     # Active for the window manager, then holding the X input focus, which follows.
     for _ in range(100):
         if run("xdotool", "getactivewindow", check=False).strip() == window and \
@@ -121,12 +134,17 @@ def start():
         if probe("box", "Edit_Zeigaku").get("focused") == "1":
             break
         time.sleep(0.2)
-    return program, window
 
 
 def stop(program, window):
-    run("wmctrl", "-i", "-c", window)
-    status = program.wait(timeout=20)
+    run("wmctrl", "-i", "-c", window, check=False)
+    try:
+        status = program.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        # Not left behind for the next row, which looks for the one window by class.
+        program.terminate()
+        program.wait()
+        raise AssertionError("the program had not ended 20 s after its window was closed")
     if status != 0:
         raise AssertionError(f"the program ended with exit code {status}")
 
@@ -134,6 +152,7 @@ def stop(program, window):
 def check(row):
     program, window = start()
     try:
+        settle(window)
         box = row["box"]
         # Wine can drop a key that comes as its window takes the focus, however
         # settled both look: Tab again until it has reached the salary box.
@@ -170,6 +189,14 @@ def check(row):
         stop(program, window)
 
 
+def attempt(row):
+    """The row's faults, a step that could not go on among them."""
+    try:
+        return check(row)
+    except (AssertionError, subprocess.SubprocessError) as error:
+        return [f"broke off: {error}"]
+
+
 rows = [json.loads(line) for line in run(wine_run, rows_exe).splitlines() if line.strip()]
 failed = ran = 0
 for row in rows:
@@ -181,13 +208,13 @@ for row in rows:
         print(f"skip {row['name']}: {'Linux only' if row['linux_only'] else reasons[0]}")
         continue
     ran += 1
-    faults = check(row)
+    faults = attempt(row)
     # Now and then a program under Wine takes no key at all, however long it is
     # given, though it is the active window with the X focus: such a set-up starts
     # the row again with a fresh program, once, and says so.
     if faults and faults[0].startswith("set-up"):
         print(f"again {row['name']}: {faults[0]}")
-        faults = check(row)
+        faults = attempt(row)
     print(f"{'FAIL' if faults else 'ok  '} {row['name']}")
     for fault in faults:
         print(f"     {fault}")

@@ -31,14 +31,6 @@ void emit(const std::string& line) {
   std::fflush(stdout);
 }
 
-HWND findForm() {
-  for (int tries = 0; tries < 100; ++tries) {
-    if (HWND form = FindWindowW(L"BransoliForm", nullptr)) return form;
-    Sleep(100);
-  }
-  return nullptr;
-}
-
 std::string roleName(long role) {
   switch (role) {
     case ROLE_SYSTEM_CLIENT:

@@ -30,14 +30,6 @@ void line(const std::string& name, const std::string& value) {
   std::printf("%s=%s\n", name.c_str(), value.c_str());
 }
 
-HWND findForm() {
-  for (int tries = 0; tries < 100; ++tries) {
-    if (HWND form = FindWindowW(L"BransoliForm", nullptr)) return form;
-    Sleep(100);
-  }
-  return nullptr;
-}
-
 int window() {
   HWND form = findForm();
   if (!form) return 1;
