@@ -1,12 +1,14 @@
 #pragma once
-// The child-window ids of the form's controls: a control's place in the form
-// description, counted from 1, and for each choice of a radio group a number of its
-// own. Other programs (the end-to-end probe, accessibility tools) find controls by
-// them.
+// How other programs (the end-to-end probes, accessibility tools) find the form and
+// its controls: the form's window class, and the child-window ids of its controls, a
+// control's place in the form description, counted from 1, and for each choice of a
+// radio group a number of its own.
 
 #include <string_view>
 
 #include "FormDescription.h"
+
+inline constexpr wchar_t kFormClass[] = L"BransoliForm";
 
 [[nodiscard]] inline int controlId(const form::Form& form, std::string_view name) {
   const form::Control& control = form::control(form, name);

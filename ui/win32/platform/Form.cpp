@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr wchar_t kFormClass[] = L"BransoliForm";
-
 void registerFormClass() {
   static const bool registered = [] {
     WNDCLASSEXW windowClass{};

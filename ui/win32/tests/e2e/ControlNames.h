@@ -13,7 +13,7 @@
 // load a lookup from a freshly started process has missed one that was.
 inline HWND findForm() {
   for (int tries = 0; tries < 100; ++tries) {
-    if (HWND form = FindWindowW(L"BransoliForm", nullptr)) return form;
+    if (HWND form = FindWindowW(kFormClass, nullptr)) return form;
     Sleep(100);
   }
   return nullptr;

@@ -83,7 +83,7 @@ std::string describe(IAccessible* object, VARIANT child, bool withRole) {
 // The control's described name; the class of a window outside the form (the message
 // box and its parts, whose ids mean nothing here).
 std::string controlOf(HWND window) {
-  HWND form = FindWindowW(L"BransoliForm", nullptr);
+  HWND form = FindWindowW(kFormClass, nullptr);
   if (window == form) return "Form1";
   if (GetParent(window) == form) {
     const std::string name = nameOfId(GetDlgCtrlID(window));

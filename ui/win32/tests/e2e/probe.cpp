@@ -85,7 +85,7 @@ int window() {
 // The program's message box: a visible dialog of the standard class in the form's
 // process.
 HWND findDialog() {
-  HWND form = FindWindowW(L"BransoliForm", nullptr);
+  HWND form = FindWindowW(kFormClass, nullptr);
   if (!form) return nullptr;
   DWORD process = 0;
   GetWindowThreadProcessId(form, &process);
@@ -133,7 +133,7 @@ int dialog() {
       line("icon", icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0) != 0
                        ? "shown"
                        : "none");
-      HWND form = FindWindowW(L"BransoliForm", nullptr);
+      HWND form = FindWindowW(kFormClass, nullptr);
       line("form_enabled", IsWindowEnabled(form) ? "1" : "0");
       HWND owner = GetWindow(box, GW_OWNER);
       line("owner", owner ? utf8(textOf(owner)) : "none");
