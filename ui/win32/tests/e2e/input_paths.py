@@ -35,16 +35,18 @@ SKIPPED = {"accessible-insert": "Windows' accessibility sets a box's whole value
 
 
 def run(*command, check=True):
-    return subprocess.run(command, check=check, capture_output=True, text=True).stdout
+    """The command's output; with check, a failure says its code and what it printed."""
+    done = subprocess.run(command, capture_output=True, text=True)
+    if check and done.returncode != 0:
+        named = " ".join(os.path.basename(part) for part in command)
+        raise AssertionError(f"{named} ended with code {done.returncode}: "
+                             f"out {done.stdout!r}, err {done.stderr!r}")
+    return done.stdout
 
 
 def probe(*what):
-    done = subprocess.run([wine_run, box_probe, *what], capture_output=True, text=True)
-    if done.returncode != 0:
-        raise AssertionError(f"box_probe {' '.join(what)} ended with code {done.returncode}: "
-                             f"out {done.stdout!r}, err {done.stderr!r}")
     values = {}
-    for line in done.stdout.splitlines():
+    for line in run(wine_run, box_probe, *what).splitlines():
         name, _, value = line.partition("=")
         values[name] = value
     return values
@@ -115,7 +117,7 @@ def start():
     try:
         window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
                      "--name", "^Bransoli$").split()[0]
-    except subprocess.CalledProcessError:
+    except AssertionError:
         program.terminate()
         program.wait()
         raise AssertionError("no window within 30 s of the start")
