@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tax by the other permitted formulation: the tolerance formulas in double,
 // band by band, tested from band 1 upward. The verifier holds the product

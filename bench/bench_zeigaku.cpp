@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ns per CalcZeigaku call on inputs spread over every band of both tables, and ns
 // per text for the leading-integer rule.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: the program against a bare Qt window and against the same window
 # with one label of the form's Japanese text (the floor for any window that shows it),
 # all built here, run in turns on the current X display or, without one, on Xvfb with

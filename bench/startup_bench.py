@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time, idle memory and shutdown time of Qt programs, in interleaved runs.
 
     startup_bench.py --probe libstartup_probe.so [--runs N] NAME=COMMAND ...

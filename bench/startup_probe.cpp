@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a Qt program with LD_PRELOAD by startup_bench.py, so the program itself
 // carries no measuring code. It writes to the file descriptor in
 // BRANSOLI_PROBE_FD, one line each, with CLOCK_MONOTONIC times in nanoseconds:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for any window that shows the form's Japanese text: the bare window with
 // one label in the form's own font. Against bare_window it prices text itself
 // (fontconfig's configuration and font list, the font file, shaping, glyphs), which

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential verifier: CalcZeigaku (scaled integers) against the tolerance formulas
 // in double, over salaries 0..99,999,999 and every count of persons the window can
 // produce (earner + spouse + dependents, -8..101), on all cores.

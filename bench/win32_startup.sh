@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the Windows edition under Wine: the time from launching
 # `wine64 bransoli.exe` to its window being mapped on the X server, over several
 # runs in a warm prefix (the first, which also starts wineserver, is reported

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Release builds, and so the Debian package, take Debian's hardening flags as
 # dpkg-buildflags gives them here: _FORTIFY_SOURCE, the strong stack protector,
 # format-string checks, PIE (the compiler's default) and a GOT made read-only and

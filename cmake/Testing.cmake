@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bransoli_add_test(<name> SOURCES <files...> LIBS <targets...> [OWN_MAIN]
 #                   [LABELS <labels...>] [ENVIRONMENT <k=v...>])
 # One GoogleTest executable whose cases CTest lists one by one. OWN_MAIN: the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the Windows build run under Wine (the toolchain's emulator,
 # cmake/wine-run.sh) in the build tree's own prefix. The test wine_prefix makes it
 # afresh at the start of every run; every Wine test requires it, so CTest runs it

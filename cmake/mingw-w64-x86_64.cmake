@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the Windows edition on Debian with mingw-w64 (g++-mingw-w64-x86-64).
 # The posix thread model gives std::thread; everything links statically, so the
 # program needs no DLL that Windows does not ship.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a fresh 64-bit Wine prefix at $1 (about 7 s), replacing any earlier one.
 set -euo pipefail
 prefix=$1

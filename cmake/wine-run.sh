@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under 64-bit Wine, in the prefix BRANSOLI_WINEPREFIX (the
 # build tree's own, made fresh by each test run), with Wine's exception log on and the
 # rest of its debug chatter off.

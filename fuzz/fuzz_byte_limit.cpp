@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte limit of the edit boxes on arbitrary texts and edits. The input picks a
 // limit, a starting text, a selection and the text that replaces it; what the box
 // takes must be a front part of the inserted text, made only of characters the box

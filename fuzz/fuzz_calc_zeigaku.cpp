@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalcZeigaku on arbitrary int32 inputs (the sanitizers catch undefined behaviour):
 // -1 exactly for a negative salary with the tax left untouched, otherwise a tax of
 // 0 or more in whole tens of yen, and inside the window's domain the same tax as

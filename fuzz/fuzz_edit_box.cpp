@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real edit box, driven by user operations decoded from the fuzzer's bytes and
 // compared with the reference model after every step: text, caret, selection, the
 // byte limit and the character events raised. The first byte picks the box's limit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The leading-integer rule on arbitrary bytes, held against a model that reads the
 // digits as a decimal string and compares it with the int32 limits as strings, so it
 // shares no arithmetic with the rule.

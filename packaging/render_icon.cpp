@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the window icon as a PNG of the given size for the desktop's icon theme.
 // Larger sizes repeat each pixel of the 32 x 32 original (no smoothing), so the
 // glyph keeps its hard edges at any size.

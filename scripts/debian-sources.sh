@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies of this machine's Debian apt sources for another Debian release, for
 # mmdebstrap: the same mirrors, with the machine's release name replaced by <suite>
 # (bookworm-updates becomes trixie-updates, and so on). Prints the files' paths.

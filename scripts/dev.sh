@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up for a fresh Debian 12 or Debian 13 machine, as root.
 #   bash scripts/dev.sh run              install what is missing, build, open the window
 #   bash scripts/dev.sh test             install what is missing, build, run every test
@@ -22,7 +24,7 @@ esac
 
 build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
                 qt6-base-dev libgl-dev libfontconfig-dev fonts-ipafont-gothic clang-format)
-test_packages=(xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
+test_packages=(reuse xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                desktop-file-utils appstream dpkg-dev dbus at-spi2-core python3-pyatspi
                clang "libclang-rt-${clang_version}-dev" locales python3 procps git
                orca speech-dispatcher speech-dispatcher-espeak-ng

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that drive the real program on an X server; sourced.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

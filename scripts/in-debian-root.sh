@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a copy of this source tree inside a Debian root of another
 # release, as root, the way it runs on a fresh machine of that release.
 #   in-debian-root.sh <suite> <folder> <command...>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private Xvfb display with the openbox window manager, then
 # stops both. The command sees DISPLAY; its exit code is ours.
 set -euo pipefail

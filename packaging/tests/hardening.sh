@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # hardening-check passes every item on the packaged program.
 #   hardening.sh <folder with the .deb> <C++ compiler>
 set -euo pipefail

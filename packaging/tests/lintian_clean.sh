@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lintian, pedantic and with its info tags, has nothing to say about the package.
 #   lintian_clean.sh <folder with the .deb>
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page renders without a single groff warning, the package holds it
 # compressed where man finds it, and every file it names is in the package.
 #   man_page.sh <bransoli.1> <folder with the .deb>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The AppStream metainfo validates, pedantic hints included, with the release's
 # appstreamcli.
 #   metainfo_valid.sh <metainfo file>

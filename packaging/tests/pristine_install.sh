@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package on a pristine Debian release: a minimal root made by mmdebstrap from
 # this machine's Debian sources (scripts/debian-sources.sh), where apt installs the
 # package with what it depends on (recommendations left out, so the dependencies

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The byte limit of an edit box: the box holds at most maxBytes bytes of code page
 // 932 (a double-byte character counts two). It limits what the user inserts, by

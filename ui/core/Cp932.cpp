@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 932 on code points: what does not depend on where the tables come
 // from. The tables are the platform's (Cp932Backend.h).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shift-JIS as the window's code page 932, on Unicode code points. Backed by the C
 // library's iconv, so no toolkit is needed here.

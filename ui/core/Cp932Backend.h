@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where code page 932's tables come from: glibc's iconv on Linux
 // (Cp932Iconv.cpp), the code page functions of Windows there (Cp932Windows.cpp).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 932 from the C library's iconv (glibc's CP932 tables).
 
 #include <iconv.h>

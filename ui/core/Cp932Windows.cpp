@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 932 on Windows: the system's own tables, through WideCharToMultiByte and
 // MultiByteToWideChar, so the program needs no iconv.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored description of the main window, as plain data that needs no toolkit:
 // every control with its kind, position and size, text and settings, in the order

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input rules of the window's controls, decided once for both editions. Each
 // edition translates its native events into these terms (a focus reason, a way in,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a scrolled form's view starts so that a control that has just taken the focus
 // is in view, along one axis: unmoved if the control is in view already, else moved

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1 built from the form description the two editions share (FormDescription.h),
 // and the bindings of events to handlers.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tells a screen reader beyond what oleacc's standard proxies of its
 // controls say: the spouse group's name, the unit beside each input box and the
 // button's hint as descriptions, and each new tax, spoken wherever the focus is

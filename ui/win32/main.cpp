@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry function: keep DLLs to System32, title the application, create its one
 // window, run until the window is closed. The exit code is 0 whatever happened; a
 // failure on the way is shown in the exception dialog.

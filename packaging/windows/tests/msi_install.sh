@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The MSI under Wine: a silent install puts bransoli.exe into Program Files\Quilmark
 # with a Start-menu shortcut "Quilmark"; the installed program starts, shows its
 # window and ends with code 0 when it is closed; a silent uninstall leaves nothing.

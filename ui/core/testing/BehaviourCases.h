@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Behaviour cases that hold for every edition's window, as data: keys and
 // characters in, box texts and failure messages out. Each edition's window tests

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A reference model of a byte-limited single-line edit box, and the operations a
 // user performs on one, for tests that drive a real edit box of either edition with

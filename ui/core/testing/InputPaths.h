@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ways text gets into the window's boxes, as one table of cases that every
 // edition's window tests run against the real window, in-process and end to end with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the input-path table (InputPaths.h) as JSON, one row per line, for the
 // end-to-end drivers that send the platform's native events from a script: the
 // table is written once, in C++.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 for what the test tools print and write: the model's traces and the
 // input-path table's JSON.

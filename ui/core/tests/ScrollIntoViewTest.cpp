@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a scrolled form's view starts once a control has taken the focus.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: it owns the main window for the whole run, carries the
 // application title, runs the message loop and reports exceptions in its exception

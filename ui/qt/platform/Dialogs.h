@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two dialogs the program can show, both captioned with the application title.
 // Natively on Wayland both are transient for the main window, so that the

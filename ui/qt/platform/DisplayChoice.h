@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of Qt's platform plugins the program runs on, chosen before the application
 // object connects to a display.

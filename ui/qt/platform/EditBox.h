@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line edit box that behaves the way the window's handlers expect. The
 // rules are the core's (InputRules.h); this class translates Qt's events to them:

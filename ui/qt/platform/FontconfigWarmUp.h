@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading fontconfig's configuration takes a few milliseconds before the first text
 // can be laid out. This starts it on another thread as the program begins, so it

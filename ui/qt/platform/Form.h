@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window laid out in fixed pixel positions, the way a form designer
 // stores it: controls go on client(), which never stretches; when the window is made

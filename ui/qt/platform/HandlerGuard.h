@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs one of the window's event handlers and shows a std::exception that escapes it
 // in the exception dialog. The exception stops there, at the handler's edge: Qt's

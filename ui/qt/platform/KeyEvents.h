@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt delivers one key-press event per key. The window's handlers expect what a
 // desktop platform's message loop makes of it: a key-down event with a 16-bit

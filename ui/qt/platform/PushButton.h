@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button that, like a desktop platform's, is clicked by Enter as well as
 // Space while it has the focus, once per press, as the core's rule says

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (an edit box's context menu, the standard dialogs' texts) follow the
 // desktop's language: Qt's translations for the user's locale, from where Qt keeps

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the session ends, the session's processes get SIGTERM (or SIGHUP when their
 // terminal goes); Ctrl+C in a terminal sends SIGINT. Any of them ends the program the

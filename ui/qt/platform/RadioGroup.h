@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An untitled framed group of radio choices in columns, exactly one of them selected.
 // Only the selected choice is a tab stop; the group itself never is. (Qt would keep

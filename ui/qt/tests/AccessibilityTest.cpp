@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about the window through Qt's accessibility interfaces.
 // (What reaches AT-SPI and what Orca then speaks is checked by e2e/accessibility.py
 // and e2e/screen_reader.sh.)

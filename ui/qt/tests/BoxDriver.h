@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carries out the reference model's user operations on a real edit box with the
 // events a user's keyboard, clipboard and input method would send, and reads the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input boxes of the real window, driven by long random sequences of what users
 // do (typing, pasting, committing through an input method, deleting, moving the
 // caret, selecting, undoing, redoing) and compared with the reference model after

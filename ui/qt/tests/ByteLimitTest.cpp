@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte limit of the input boxes at every caret position and for every way text
 // gets in: the user's own text around an insertion is never cut, only the insertion
 // is, and no listener ever sees a text over the limit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal message boxes a test opens, and writes down what they showed.
 // A dialog the test did not expect is still closed, so no test can hang on one.

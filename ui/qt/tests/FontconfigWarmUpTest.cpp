@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fontconfig's configuration read on the warm-up thread while the process's locale
 // switches, as the application object's setlocale switches it on start-up, between
 // "C" and a locale whose decimal mark is ",". Every <double> must read as written.

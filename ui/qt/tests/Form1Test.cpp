@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1 driven through real Qt events: keys, input-method commits, clicks, focus.
 
 #include <gtest/gtest.h>

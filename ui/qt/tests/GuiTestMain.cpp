@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests run in one application object, like the program; on Qt's
 // offscreen platform unless QT_QPA_PLATFORM says otherwise.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under input no user would type on purpose: huge pastes, key bursts,
 // characters the code page lacks, a window squeezed to nothing, and clicks and keys
 // that arrive while the failure message is open. (A close request from the window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text typed through an input method (fcitx5, IBus): what it commits reaches the
 // character handler and obeys the byte limits; preedit text is neither counted nor
 // typed until it is committed.

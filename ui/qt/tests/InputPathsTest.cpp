@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input-path table both editions share (InputPaths.h), on the Qt window: keys
 // as key events, the context menu opened by a right click on the window and its Paste
 // chosen by a click on the item's rectangle or by its access key (either closes the

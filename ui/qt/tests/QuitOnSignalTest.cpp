@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The termination signals, raised in the program itself: each raise() runs the
 // handler before it returns, and no message loop reads the signal socket until
 // exec(), so a burst fills the socket. The handler must neither wait for room (that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at the screen density the run was started with (QT_SCALE_FACTOR, 1 by
 // default): every figure stays in the form's own pixels, the window and its controls
 // scale together, no text is clipped, and the icon stays crisp. Saves a screenshot

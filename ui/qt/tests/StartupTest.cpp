@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exceptions that escape start-up or an event handler end in the exception dialog.
 
 #include <gtest/gtest.h>

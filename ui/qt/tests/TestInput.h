@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window tests share: the one application object they run in, and input
 // that Qt's key-click helpers cannot make — a key press carrying any text (a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader gets of the window beyond oleacc's standard proxies of the
 // native controls (Active Accessibility, which UI Automation's proxy also reads):

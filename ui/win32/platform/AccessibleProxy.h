@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard accessible object of a native control (oleacc's proxy, made by
 // CreateStdAccessibleObject) with a name and a description added where the proxy

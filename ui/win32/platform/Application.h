@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: its own window carries the task bar entry with the
 // application title and icon, and owns the main form, so the task bar reads the

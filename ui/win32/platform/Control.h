@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A native control of the form, placed by its designed bounds (client pixels at
 // 96 dpi) scaled to the window's DPI. Controls that need behaviour of their own

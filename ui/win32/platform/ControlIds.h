@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How other programs (the end-to-end probes, accessibility tools) find the form and
 // its controls: the form's window class, and the child-window ids of its controls, a

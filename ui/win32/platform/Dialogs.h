@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two dialogs the program can show, both the system's message box captioned
 // with the application title, both modal for the whole application, both owned by

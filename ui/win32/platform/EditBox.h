@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line EDIT control that behaves the way the window's handlers expect:
 //  - maxBytes limits what the user types, pastes or commits through an input

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's font: the described face where Windows has it, else the first installed
 // of the description's fallbacks (Wine finds them through fontconfig), at the

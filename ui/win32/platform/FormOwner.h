@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a form needs of the window that owns it, and nothing more: the owner's handle,
 // and minimising, which the owner does for the form (the application window carries

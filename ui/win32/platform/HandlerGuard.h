@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every window procedure of the program runs its work through runGuarded: an
 // exception stops at the procedure's edge and is shown in the exception dialog. It

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's keyboard navigation: Tab and Shift+Tab move through the tab order,
 // wrapping, past stops that are hidden or disabled; the focus is remembered when the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button that is neither the default nor the cancel button: Enter, without
 // Shift, Ctrl or Alt, clicks it while it has the focus, once per press however long

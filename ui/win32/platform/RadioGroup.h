@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An untitled group box with its choices as radio buttons, side by side in columns
 // that share the group's width. Exactly one choice is selected, and it is the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the form's controls stand: their designed bounds scaled to the window's DPI
 // and shifted by the scroll offset. The window shows scroll bars when its client area

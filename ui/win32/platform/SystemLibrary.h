@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DLLs from System32 only. The exe statically imports only DLLs that Windows loads
 // from System32 whatever the search order (its known DLLs, and common controls 6

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts at the window's edge: Windows speaks UTF-16, the form description UTF-8, the
 // byte-limit rule code points and the Calculate command code page 932 bytes.

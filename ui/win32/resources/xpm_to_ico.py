@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes MAINICON as a Windows .ico from the shared XPM: one 32 x 32 image in
 16 colours (4 bits per pixel, the standard 16-colour palette), every pixel opaque.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two input boxes of the Windows window against the reference model of a
 // byte-limited box: random sequences of typing, pastes (Ctrl+V and Shift+Insert),
 // input-method commits, Backspace, Delete, caret moves with and without Shift and

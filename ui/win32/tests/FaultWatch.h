@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Structured exceptions in the test process, seen first-hand. A window procedure's
 // caller can swallow an access violation (Wine's does, and so can Windows'), so a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows window's own behaviour: what the shared cases and the input-path table
 // cannot say in keys and texts (frame, scroll bars, tooltip, dialogs, events, the
 // input method's characters and the bytes its result raises, the application window).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input-path table both editions share (InputPaths.h), on the Windows window:
 // keys posted as the keyboard delivers them, the context menu opened by a real right
 // click and its Paste chosen by a real click (SendInput), an input method's commit

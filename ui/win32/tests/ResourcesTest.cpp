@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the resource script puts into the program (the window tests link the same
 // script): MAINICON, the version information with the application title and the
 // manifest.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The behaviour cases both editions share (BehaviourCases.h), on the Windows window:
 // keys and characters posted as the keyboard delivers them, the spouse choice by a
 // click.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Windows window tests share: the one application object, a message pump
 // that goes through the application's own keyboard handling, keys and characters

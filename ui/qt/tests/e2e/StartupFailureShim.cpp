@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the real program by startup_failure.sh: the window fails while it
 // builds its controls, as when its form description cannot be read. QLabel::setBuddy
 // is called only there (each input box is its label's buddy), so the shim's own

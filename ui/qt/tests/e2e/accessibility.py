@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader sees it through AT-SPI: names, roles, the button's
 description, and the result box reporting a new tax after the button is pressed
 through its accessible action. Then the user closes the window with Alt+F4 while the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs accessibility.py on a private D-Bus session bus, where the accessibility bus
 # and its registry start on demand.
 #

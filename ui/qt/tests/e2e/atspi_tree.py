@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finding the program and its controls on the AT-SPI bus; shared by the end-to-end
 scripts that read the window as a screen reader does."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end on a real X server: the byte limits of the salary box (8 bytes of
 # Shift-JIS) and the dependents box (2 bytes) hold wherever the caret stands, for
 # typed keys, Ctrl+V from the clipboard and a middle-click paste of the primary

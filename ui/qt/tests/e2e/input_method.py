@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window with the real Japanese input method: fcitx5 with Mozc, through the Qt 6
 frontend. Types with real X key events, with the input method on and off, and reads
 the three boxes through AT-SPI.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end with the real Japanese input method: fcitx5 with Mozc, reached through
 # fcitx5's Qt 6 frontend, on a private D-Bus session with a private fcitx5 profile
 # (the US keyboard, then Mozc). input_method.py drives it and reads the boxes

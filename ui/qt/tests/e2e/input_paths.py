@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The input-path table both editions share (InputPaths.h, written as JSON by
 input_paths_json), end to end on the real program with real X events: xdotool's keys
 and clicks, the clipboard and primary selection held by xclip, and text written

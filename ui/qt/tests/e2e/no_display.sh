@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says so in one line on standard error, naming what
 # the platform in use lacks, and exits 1, instead of Qt's abort; whatever the locale
 # (Qt 6.8 warns first, over four lines, of one that is not UTF-8).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end with the real screen reader: Orca on a private D-Bus session and AT-SPI
 # bus, speaking through speech-dispatcher and eSpeak NG into ALSA's null device. A
 # user's keys go in as real X key events; what Orca says is read from the "SPEECH

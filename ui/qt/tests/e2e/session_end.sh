@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The session ending: SIGTERM, SIGHUP or SIGINT ends the program with exit code 0,
 # also while the failure message is open, the way closing its window does; a burst of
 # thousands of them (more than the program's signal queue holds) ends it just the same.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A start-up that fails once the window's controls exist shows the exception dialog
 # before the message loop runs; SIGTERM, SIGHUP or SIGINT then (the session ending)
 # closes it, and the program ends with exit code 0, as after the dialog's OK.

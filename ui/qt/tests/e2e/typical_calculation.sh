@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end on a real X server with a window manager: start the program, type into
 # it with real X key events, read the result the way a user would copy it (select
 # the result box, Ctrl+C) and close it by the window manager's close keystroke.

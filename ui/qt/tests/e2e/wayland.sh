@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Natively on Wayland, under sway's headless backend: a typical calculation typed
 # through wtype, the failure message transient for the main window (its
 # xdg_toplevel has the main window's as parent, read from WAYLAND_DEBUG), a close

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the probes share: the program's window, a control's name from its child-window
 // id, and UTF-8 out.

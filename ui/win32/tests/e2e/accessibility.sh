@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bransoli.exe under Wine as a screen reader meets it, in one locale: every control's
 # Active Accessibility name and description read from another process, and the
 # WinEvents of its process hooked out of process while the user works:

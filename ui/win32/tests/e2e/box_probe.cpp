@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads one edit box of the running program, and its context menu, from outside, for
 // the end-to-end input-path runs; prints "name=value" lines in UTF-8.
 //

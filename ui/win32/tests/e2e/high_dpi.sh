@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bransoli.exe under Wine at 144 dpi (150 %): the window opens at the same place with
 # its outer size and every control scaled by 1.5, the font with them; a screenshot.
 #   high_dpi.sh <wine-run.sh> <bransoli.exe> <probe.exe> <artifacts>

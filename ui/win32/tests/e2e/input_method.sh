@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bransoli.exe under Wine with the real Japanese input method: fcitx5 with Mozc,
 # reached through Wine's XIM bridge (XMODIFIERS=@im=fcitx), on a private D-Bus
 # session with a private fcitx5 profile (the US keyboard, then Mozc) and a private

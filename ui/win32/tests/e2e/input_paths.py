@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The shared input-path table (ui/core/testing/InputPaths.h) end to end under Wine:
 bransoli.exe started afresh for each row, driven with real X events from xdotool (keys,
 the clipboard through xclip, a right click and a click on the menu's Paste), and read

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the running program through Active Accessibility from another process, the
 // way a screen reader does, and prints UTF-8 lines:
 //

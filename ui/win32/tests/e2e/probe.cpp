@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the running program's window from outside, the way an accessibility tool
 // would: finds the form by its caption, reads every control with WM_GETTEXT and
 // prints one "name=value" line each, in UTF-8.

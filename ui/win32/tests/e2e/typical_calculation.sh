@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bransoli.exe under Wine on the private X session, in one locale: start, read the
 # window through the probe, 300000 / あり / 1 gives 8000, a negative salary gives the
 # message and then "0", a screenshot, then closing the window ends it with code 0.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the hardening of a Windows exe from its file: the PE header, the
 sections, the import table and the protector's traces. Prints one line per item,
 "ok" or "FAIL"; exit code 1 when an item fails.

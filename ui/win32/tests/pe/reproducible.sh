@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same source gives the same exe: builds bransoli.exe again in a tree of its own,
 # in another directory and without the compiler cache, and compares the two files.
 #   reproducible.sh <source dir> <scratch tree> <bransoli.exe>
