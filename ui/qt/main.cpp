@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Bransoli developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry function: title the application, create its one window, run until the
-// window is closed. The exit code is 0 whatever happened.
+// The entry function: answer --help and --version (or refuse an unknown option)
+// without a display, else title the application, create its one window, run until
+// the window is closed. The exit code is then 0 whatever happened.
 
 #include "FormDescription.h"
 #include "MainIcon.h"
 #include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/CommandLineAnswer.h"
 #include "platform/FontconfigWarmUp.h"
 #include "platform/QtTranslations.h"
 #include "platform/QuitOnSignal.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto answered = answerCommandLine(argc, argv)) return *answered;
   FontconfigWarmUp fontconfig;
   Application application(argc, argv);
   quitOnTerminationSignals(&application);
