@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Bransoli developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry function: keep DLLs to System32, title the application, create its one
-// window, run until the window is closed. The exit code is 0 whatever happened; a
-// failure on the way is shown in the exception dialog.
+// The entry function: keep DLLs to System32, answer --help, --version and /? (or
+// refuse an unknown option) without a window, else title the application, create
+// its one window, run until the window is closed. The exit code is then 0 whatever
+// happened; a failure on the way is shown in the exception dialog.
 
 #include <windows.h>
 
@@ -10,6 +11,7 @@
 #include "Unit1.h"
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
+#include "platform/CommandLineAnswer.h"
 #include "platform/SystemLibrary.h"
 
 // Before every other constructor: the stack protector's set-up, itself one, loads
@@ -17,6 +19,7 @@
 __attribute__((constructor(101))) static void limitDllSearchFirst() { limitDllSearchToSystem32(); }
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  if (const auto answered = answerCommandLine()) return *answered;
   const accessibility::ComApartment com;
   return runStartUp([] {
     Application application;
