@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The MSI under Wine: a silent install puts bransoli.exe into Program Files\Quilmark
+# The MSI under Wine: a silent install puts bransoli.exe and the licence text
+# (COPYING.txt, the source tree's COPYING byte for byte) into Program Files\Quilmark
 # with a Start-menu shortcut "Quilmark"; the installed program starts, shows its
 # window and ends with code 0 when it is closed; a silent uninstall leaves nothing.
-#   msi_install.sh <wine-run.sh> <bransoli.msi> <probe.exe>
+#   msi_install.sh <wine-run.sh> <bransoli.msi> <probe.exe> <COPYING>
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/e2e-common.sh"
-wine_run=$1 msi=$2 probe=$3
+wine_run=$1 msi=$2 probe=$3 copying=$4
 [ -n "${DISPLAY:-}" ] || { echo "no X display: run under scripts/with-desktop.sh" >&2; exit 77; }
 drive_c=$BRANSOLI_WINEPREFIX/drive_c
 program="$drive_c/Program Files/Quilmark/bransoli.exe"
@@ -22,6 +23,9 @@ registered() { "$wine_run" reg query 'HKLM\Software\Microsoft\Windows\CurrentVer
 
 "$wine_run" msiexec /i "$(winepath_of "$msi")" /qn || fail "msiexec /i failed"
 [ -f "$program" ] || fail "not installed: $program"
+licence="$(dirname "$program")/COPYING.txt"
+[ -f "$licence" ] || fail "not installed: $licence"
+cmp -s "$copying" "$licence" || fail "the installed COPYING.txt differs from $copying"
 [ "$(shortcut_count)" -eq 1 ] || fail "no Start-menu shortcut Quilmark.lnk"
 [ "$(registered)" -gt 0 ] || fail "no entry in the installed programs"
 

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The portable zip holds exactly the program, its read-me and the licence text, at
+# its top level, each the same bytes as the file it was made from.
+#   zip_contents.sh <zip> <bransoli.exe> <README.txt> <COPYING>
+set -euo pipefail
+zip=$1
+declare -A sources=([bransoli.exe]=$2 [README.txt]=$3 [COPYING.txt]=$4)
+fail() { echo "FAIL: $*"; exit 1; }
+
+listed=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
+expected=$(printf '%s\n' "${!sources[@]}" | sort | tr '\n' ' ')
+[ "$listed" = "$expected" ] || fail "the zip holds '$listed', not '$expected'"
+for name in "${!sources[@]}"; do
+  unzip -p "$zip" "$name" | cmp -s - "${sources[$name]}" ||
+    fail "$name in the zip differs from ${sources[$name]}"
+done
+echo "PASS: $listed"
