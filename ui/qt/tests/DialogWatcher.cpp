@@ -6,8 +6,17 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+int liveWatchers = 0;
+}  // namespace
+
+int DialogWatcher::live() { return liveWatchers; }
+
+DialogWatcher::~DialogWatcher() { --liveWatchers; }
+
 DialogWatcher::DialogWatcher(Answer answer, Probe probe)
     : answer_(std::move(answer)), probe_(std::move(probe)) {
+  ++liveWatchers;
   if (!answer_) answer_ = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
   connect(&timer_, &QTimer::timeout, this, &DialogWatcher::poll);
   timer_.start(10);

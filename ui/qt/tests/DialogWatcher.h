@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal message boxes a test opens, and writes down what they showed.
-// A dialog the test did not expect is still closed, so no test can hang on one.
+// While one is alive it claims every modal dialog; a dialog no watcher claims fails
+// the test (DialogWatchdog.h).
 
 #include <QMessageBox>
 #include <QObject>
@@ -29,6 +30,12 @@ class DialogWatcher : public QObject {
 
   // By default a dialog is answered with Escape.
   explicit DialogWatcher(Answer answer = {}, Probe probe = {});
+  ~DialogWatcher() override;
+  DialogWatcher(const DialogWatcher&) = delete;
+  DialogWatcher& operator=(const DialogWatcher&) = delete;
+
+  // How many watchers are alive.
+  static int live();
 
   std::vector<SeenDialog> seen;
 

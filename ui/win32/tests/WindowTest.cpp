@@ -183,6 +183,48 @@ class FaultLog : public ::testing::EmptyTestEventListener {
   }
 };
 
+// A modal dialog that opens while no DialogWatcher is there to answer it fails the
+// running test at once, by name, and is closed: a fault that makes the command fail
+// costs milliseconds, not ctest's time-out.
+class DialogWatchdog : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    hook_ = SetWindowsHookExW(WH_CBT, &DialogWatchdog::hook, nullptr, GetCurrentThreadId());
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    UnhookWindowsHookEx(hook_);
+    hook_ = nullptr;
+  }
+
+  static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && !activeWatcher) {
+      const auto dialog = reinterpret_cast<HWND>(wParam);
+      wchar_t className[32] = {};
+      GetClassNameW(dialog, className, 32);
+      if (std::wstring(className) == L"#32770" && dialog != unclaimed_) {
+        unclaimed_ = dialog;
+        // Read and closed once its modal loop runs.
+        SetTimer(nullptr, 0, 10, &DialogWatchdog::close);
+      }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static void CALLBACK close(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (!IsWindow(unclaimed_)) return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    ADD_FAILURE() << "a modal dialog that nothing answers opened in "
+                  << (test ? std::string(test->test_suite_name()) + "." + test->name()
+                           : std::string("no test"))
+                  << ": \"" << utf8(textOf(unclaimed_)) << "\" \""
+                  << utf8(textOf(GetDlgItem(unclaimed_, 0xFFFF))) << "\"; closed it";
+    EndDialog(unclaimed_, IDCANCEL);
+  }
+
+  HHOOK hook_ = nullptr;
+  static inline HWND unclaimed_ = nullptr;
+};
+
 class FaultCheck : public ::testing::Environment {
   void TearDown() override {
     for (const std::string& fault : faultwatch::take())
@@ -198,6 +240,7 @@ int main(int argc, char** argv) {
   faultwatch::install();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FaultLog);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new DialogWatchdog);
   ::testing::AddGlobalTestEnvironment(new FaultCheck);
   int result = 0;
   {
