@@ -8,12 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
-#include <QMimeData>
 #include <QTest>
-#include <functional>
 
-#include "CalcZeigaku.h"
 #include "Cp932.h"
 #include "TestInput.h"
 #include "Unit1.h"
@@ -57,48 +53,15 @@ class ByteLimitTest : public ::testing::Test {
   QStringList overLimit;
 };
 
-TEST_F(ByteLimitTest, AnInsertionIsCutNeverTheTextAroundIt) {
-  EditBox* salary = form.Edit_Kyuuyo;
-  struct Case {
-    const char* name;
-    EditBox* box;
-    QString typedFirst;
-    std::function<void(EditBox*)> edit;
-    QString shows;
-  };
-  const auto home = [](EditBox* box) { QTest::keyClick(box, Qt::Key_Home); };
-  const auto paste = [](EditBox* box, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  };
-  // The rows both editions share, every way in at the start, middle and end, are the
-  // input-path table's (InputPathsTest.cpp); these are the Qt window's own.
-  const Case cases[] = {
-      {"auto-repeated-digit-at-the-start", salary, "12345678",
-       [&](EditBox* b) {
-         home(b);
-         for (int i = 0; i < 4; ++i)
-           sendKey(b, Qt::Key_9, QStringLiteral("9"), Qt::NoModifier, i > 0);
-       },
-       "12345678"},
-      {"paste-of-a-megabyte-over-a-selection", salary, "12345678",
-       [&](EditBox* b) {
-         b->setSelection(2, 2);
-         paste(b, QStringLiteral("xyz").repeated(300000));
-       },
-       "12xy5678"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.box->setFocus(Qt::TabFocusReason);
-    c.box->selectAll();
-    if (c.typedFirst.isEmpty())
-      QTest::keyClick(c.box, Qt::Key_Delete);
-    else
-      QTest::keyClicks(c.box, c.typedFirst);
-    c.edit(c.box);
-    EXPECT_EQ(c.box->text(), c.shows);
-  }
+// The ways in both editions share, at the start, middle and end (drops too), are the
+// input-path table's (InputPathsTest.cpp), and the megabyte pastes
+// HostileInputTest.cpp's; a held key's auto-repeats are the Qt window's own.
+TEST_F(ByteLimitTest, AutoRepeatedDigitsAtTheStartOfAFullBoxAreRefused) {
+  typeInto(form.Edit_Kyuuyo, QStringLiteral("12345678"));
+  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Home);
+  for (int i = 0; i < 4; ++i)
+    sendKey(form.Edit_Kyuuyo, Qt::Key_9, QStringLiteral("9"), Qt::NoModifier, i > 0);
+  EXPECT_EQ(form.Edit_Kyuuyo->text(), "12345678");
 }
 
 TEST_F(ByteLimitTest, TheCalculationRunsOnTheSalaryTheUserTyped) {
@@ -106,10 +69,12 @@ TEST_F(ByteLimitTest, TheCalculationRunsOnTheSalaryTheUserTyped) {
   QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Home);
   QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_9);
   QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Return);
-  std::int32_t tax = 0;
-  ASSERT_EQ(CalcZeigaku(12345678, 0, 0, tax), 0);
   EXPECT_EQ(form.Edit_Kyuuyo->text(), "12345678");
-  EXPECT_EQ(form.Edit_Zeigaku->text(), QString::number(tax));
+  // Salary deduction 12345678 x 0.05 + 141667 = 758950.9, up to 758951; taxable
+  // 12345678 - 758951 - 31667 = 11555060; 11555060 x 0.37 - 228334 = 4047038.2,
+  // to 10 yen 4047040. (A salary of 912345678, the ninth digit let in, would give
+  // far more.)
+  EXPECT_EQ(form.Edit_Zeigaku->text(), "4047040");
 }
 
 TEST_F(ByteLimitTest, UndoAndRedoKeepWorkingAfterACutEdit) {
@@ -129,28 +94,6 @@ TEST_F(ByteLimitTest, UndoAndRedoKeepWorkingAfterACutEdit) {
   pressStandardKey(salary, QKeySequence::Redo);
   EXPECT_EQ(salary->text(), "12xy5678");
   EXPECT_FALSE(salary->isRedoAvailable());
-}
-
-// Drags text over the box's left edge and drops it there; whether the drop was taken.
-bool dropText(QWidget* box, const QString& text) {
-  QMimeData data;
-  data.setText(text);
-  const QPoint at(1, box->height() / 2);
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &enter);
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box, &drop);
-  return drop.isAccepted();
-}
-
-TEST_F(ByteLimitTest, DroppedTextGoesInAtTheDropPointCut) {
-  EditBox* salary = form.Edit_Kyuuyo;
-  typeInto(salary, QStringLiteral("1234567"));
-  EXPECT_TRUE(dropText(salary, QStringLiteral("xy")));
-  EXPECT_EQ(salary->text(), "x1234567");
-  // Nothing the box takes: the drop is refused.
-  EXPECT_FALSE(dropText(salary, QStringLiteral("\t9")));
-  EXPECT_EQ(salary->text(), "x1234567");
 }
 
 }  // namespace

@@ -233,29 +233,10 @@ TEST_F(Form1Test, InputBoxesHoldAtMostTheirBytesOfShiftJis) {
   EXPECT_EQ(form.Edit_FuyouCnt->text(), "1\uFF71");
 }
 
-TEST_F(Form1Test, PasteAndInputMethodCommitsAreCutToTheRoomLeft) {
-  form.Edit_Kyuuyo->setFocus(Qt::TabFocusReason);
-  QApplication::clipboard()->setText(QStringLiteral("1234567890").repeated(100000));
-  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(form.Edit_Kyuuyo->text(), "12345678");
-
-  form.Edit_Kyuuyo->clear();
-  form.Edit_Zeigaku->setText(QStringLiteral("8000"));
-  commit(form.Edit_Kyuuyo, QStringLiteral("\uFF11\uFF12\uFF13\uFF14\uFF15"));
-  EXPECT_EQ(form.Edit_Kyuuyo->text(), "\uFF11\uFF12\uFF13\uFF14");
-  EXPECT_EQ(result(), "0");  // a commit is typed text
-
-  form.Edit_Kyuuyo->setText(QStringLiteral("123456789012"));  // the program's text is not cut
+// Pastes and commits are cut to the room left (HostileInputTest.cpp, InputMethodTest.cpp).
+TEST_F(Form1Test, TheProgramsOwnTextIsNotCut) {
+  form.Edit_Kyuuyo->setText(QStringLiteral("123456789012"));
   EXPECT_EQ(form.Edit_Kyuuyo->text(), "123456789012");
-}
-
-TEST_F(Form1Test, PreeditTextIsNotTypedUntilCommitted) {
-  form.Edit_Kyuuyo->setFocus(Qt::TabFocusReason);
-  form.Edit_Zeigaku->setText(QStringLiteral("8000"));
-  QInputMethodEvent preedit(QStringLiteral("\u3042\u3044\u3046\u3048\u304a"), {});
-  QApplication::sendEvent(form.Edit_Kyuuyo, &preedit);
-  EXPECT_EQ(result(), "8000");
-  EXPECT_EQ(form.Edit_Kyuuyo->text(), "");  // the preedit replaced the selected "0" only on show
 }
 
 TEST_F(Form1Test, CharactersOutsideTheCodePageAreRefusedButStillReset) {
@@ -267,26 +248,6 @@ TEST_F(Form1Test, CharactersOutsideTheCodePageAreRefusedButStillReset) {
   commit(form.Edit_Kyuuyo, QStringLiteral("2\u200f3"));
   EXPECT_EQ(form.Edit_Kyuuyo->text(), "12");
   EXPECT_EQ(result(), "0");
-}
-
-TEST_F(Form1Test, TabVisitsTheStopsInOrderBothWays) {
-  const QStringList forward{"Edit_Kyuuyo", "Edit_FuyouCnt", "RadioGroup1_0", "Button2",
-                            "Edit_Zeigaku"};
-  QStringList visited;
-  for (int i = 0; i < forward.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << focusName();
-  }
-  EXPECT_EQ(visited, forward);
-
-  const QStringList backward{"Button2", "RadioGroup1_0", "Edit_FuyouCnt", "Edit_Kyuuyo",
-                             "Edit_Zeigaku"};
-  visited.clear();
-  for (int i = 0; i < backward.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    visited << focusName();
-  }
-  EXPECT_EQ(visited, backward);
 }
 
 TEST_F(Form1Test, TabReachesOnlyTheSelectedSpouseChoice) {

@@ -23,6 +23,14 @@
 
 namespace {
 
+// Whether everything queued before the call has been handled: a marker posted behind
+// it comes back.
+bool queueHandled() {
+  bool marker = false;
+  QMetaObject::invokeMethod(qApp, [&marker] { marker = true; }, Qt::QueuedConnection);
+  return QTest::qWaitFor([&marker] { return marker; });
+}
+
 class HostileInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,25 +48,33 @@ TEST_F(HostileInputTest, AMegabytePasteIsCutToEachBoxsLimit) {
   struct Case {
     const char* box;
     EditBox* edit;
+    QString before;
+    int selectionStart;  // -1: the whole text, as the focus selects it
+    int selectionLength;
     QString clipboard;
     QString kept;
+    int caret;
   };
   const QString megabyte = QStringLiteral("9876543210").repeated(100'000);
   const Case cases[] = {
-      {"salary-digits", form.Edit_Kyuuyo, megabyte, "98765432"},
-      {"dependents-digits", form.Edit_FuyouCnt, megabyte, "98"},
-      {"salary-double-byte", form.Edit_Kyuuyo, QStringLiteral("税額").repeated(300'000),
-       "税額税額"},
-      {"dependents-noise-first", form.Edit_FuyouCnt,
-       QStringLiteral("\U0001F600\u200f\t\r\n").repeated(1'000) + megabyte, "98"},
+      {"salary-digits", form.Edit_Kyuuyo, "0", -1, 0, megabyte, "98765432", 8},
+      {"dependents-digits", form.Edit_FuyouCnt, "0", -1, 0, megabyte, "98", 2},
+      {"salary-double-byte", form.Edit_Kyuuyo, "0", -1, 0,
+       QStringLiteral("税額").repeated(300'000), "税額税額", 4},
+      {"dependents-noise-first", form.Edit_FuyouCnt, "0", -1, 0,
+       QStringLiteral("\U0001F600\u200f\t\r\n").repeated(1'000) + megabyte, "98", 2},
+      {"salary-over-a-selection-in-the-middle", form.Edit_Kyuuyo, "12345678", 2, 2,
+       QStringLiteral("xyz").repeated(300'000), "12xy5678", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
+    c.edit->setText(c.before);
     c.edit->setFocus(Qt::TabFocusReason);
+    if (c.selectionStart >= 0) c.edit->setSelection(c.selectionStart, c.selectionLength);
     QApplication::clipboard()->setText(c.clipboard);
     QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(c.edit->text(), c.kept);
-    EXPECT_EQ(c.edit->cursorPosition(), c.kept.size());
+    EXPECT_EQ(c.edit->cursorPosition(), c.caret);
   }
 }
 
@@ -157,7 +173,7 @@ TEST_F(HostileInputTest, NoSecondCalculationWhileTheFailureMessageIsOpen) {
     QTest::keyClick(window, Qt::Key_Return);
     const QPoint button = form.Button2->mapTo(&form, form.Button2->rect().center());
     QTest::mouseClick(window, Qt::LeftButton, {}, button);
-    QTest::qWait(50);
+    ASSERT_TRUE(queueHandled());
     EXPECT_EQ(result(), "8000");  // still the old result: nothing was calculated
     QTest::keyClick(&box, Qt::Key_Escape);
   });
@@ -168,7 +184,7 @@ TEST_F(HostileInputTest, NoSecondCalculationWhileTheFailureMessageIsOpen) {
 
   EXPECT_EQ(messages, 1);
   EXPECT_EQ(result(), "0");
-  QTest::qWait(50);
+  ASSERT_TRUE(queueHandled());
   EXPECT_EQ(watcher.seen.size(), 1u);
   EXPECT_EQ(result(), "0");  // no click or key was held back for later
 }

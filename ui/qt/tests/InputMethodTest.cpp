@@ -52,6 +52,9 @@ TEST(InputMethod, CommitsAreTypedTextAndPreeditIsNot) {
        "\x82\xa0"
        "1"},
       {"preedit-raises-nothing", "12", 2, [](QWidget* b) { preedit(b, "ぜいがく"); }, "12", ""},
+      // The selection goes as the preedit starts, but nothing is typed yet.
+      {"preedit-over-a-selection-raises-nothing", "0", -1,
+       [](QWidget* b) { preedit(b, "あいうえお"); }, "", ""},
       {"preedit-takes-no-room", "1234567", 7,
        [](QWidget* b) {
          preedit(b, "あいうえお");
