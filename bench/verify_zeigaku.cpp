@@ -6,7 +6,8 @@
 //
 //   verify_zeigaku [--from N] [--to N] [--stride N]
 //
-// Prints "checked N, mismatched M" and exits non-zero on any mismatch.
+// Prints "checked N, mismatched M" and exits non-zero on any mismatch, and when the
+// range holds no salary to check.
 
 #include <algorithm>
 #include <atomic>
@@ -40,20 +41,26 @@ struct Options {
   std::int64_t from = 0, to = 99'999'999, stride = 1;
 };
 
+[[noreturn]] void usage(const char* program) {
+  std::fprintf(stderr, "usage: %s [--from N] [--to N] [--stride N]\n", program);
+  std::exit(2);
+}
+
 Options parse(int argc, char** argv) {
   Options options;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::int64_t value = std::strtoll(argv[i + 1], nullptr, 10);
+  for (int i = 1; i < argc; i += 2) {
+    if (i + 1 == argc) usage(argv[0]);
+    char* end = nullptr;
+    const std::int64_t value = std::strtoll(argv[i + 1], &end, 10);
+    if (end == argv[i + 1] || *end != '\0') usage(argv[0]);
     if (!std::strcmp(argv[i], "--from"))
       options.from = value;
     else if (!std::strcmp(argv[i], "--to"))
       options.to = value;
     else if (!std::strcmp(argv[i], "--stride"))
       options.stride = std::max<std::int64_t>(1, value);
-    else {
-      std::fprintf(stderr, "usage: %s [--from N] [--to N] [--stride N]\n", argv[0]);
-      std::exit(2);
-    }
+    else
+      usage(argv[0]);
   }
   return options;
 }
@@ -62,6 +69,11 @@ Options parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
+  if (options.from > options.to || options.from < 0 || options.to > 99'999'999) {
+    std::fprintf(stderr, "verify_zeigaku: --from %lld --to %lld: the salaries must run upward within 0..99999999\n",
+                 static_cast<long long>(options.from), static_cast<long long>(options.to));
+    return 2;
+  }
   const std::vector<SpouseAndDependents> inputs = everyPersonCount();
   const std::int64_t salaryCount = (options.to - options.from) / options.stride + 1;
   constexpr std::int64_t kChunk = 100'000;
@@ -111,5 +123,9 @@ int main(int argc, char** argv) {
                static_cast<long long>(salaryCount), elapsed.count(), threads.size());
   std::printf("checked %lld, mismatched %lld\n", static_cast<long long>(checked.load()),
               static_cast<long long>(mismatched.load()));
+  if (checked == 0) {
+    std::fprintf(stderr, "verify_zeigaku: nothing was checked\n");
+    return 2;
+  }
   return mismatched == 0 ? 0 : 1;
 }

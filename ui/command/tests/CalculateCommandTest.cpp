@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -117,6 +119,9 @@ TEST(KeyRules, EnterKeyDownRunsTheCommandOnceAndItsCharacterKeepsTheResult) {
   inputKeyPress(window, kEnterChar);
 
   EXPECT_EQ(window.zeigakuText, "13070");
+  // Once: one reading of the salary, one result written, and nothing after it.
+  EXPECT_EQ(std::ranges::count(window.log, "read kyuuyo"), 1);
+  EXPECT_EQ(std::ranges::count(window.log, "write zeigaku 13070"), 1);
   EXPECT_EQ(window.log.back(), "write zeigaku 13070");
 }
 

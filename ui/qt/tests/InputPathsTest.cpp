@@ -226,7 +226,8 @@ TEST(InputPaths, EveryWayInOnTheQtWindow) {
     SCOPED_TRACE(std::string(row.name));
     if (row.steps.front().action == Action::MiddleClick && !primarySelection) {
       // Qt's offscreen platform has no primary selection; on X11 the row runs here
-      // and end to end.
+      // and end to end, and a platform that lacks it there fails.
+      EXPECT_EQ(QGuiApplication::platformName(), "offscreen") << "no primary selection";
       std::printf("  %s: skipped, no primary selection on %s\n", row.name.data(),
                   qPrintable(QGuiApplication::platformName()));
       continue;

@@ -70,7 +70,10 @@ void perform(HWND box, const Operation& operation, bool shiftInsert) {
 
 TEST(BoxModel, RandomSequencesMatchTheModel) {
   const char* configured = std::getenv("BRANSOLI_MODEL_SEQUENCES");
-  const int sequences = configured ? std::atoi(configured) : 200;
+  char* end = nullptr;
+  const long sequences = configured ? std::strtol(configured, &end, 10) : 200;
+  ASSERT_TRUE(!configured || (end != configured && *end == '\0' && sequences > 0))
+      << "BRANSOLI_MODEL_SEQUENCES=" << configured << " is no number of sequences";
   ShownForm shown;
   TForm1& form = shown.form;
   std::string raised;
@@ -122,7 +125,8 @@ TEST(BoxModel, RandomSequencesMatchTheModel) {
       }
     }
   }
-  std::printf("model test: %d sequences, %ld steps\n", sequences, steps);
+  std::printf("model test: %ld sequences, %ld steps\n", sequences, steps);
+  EXPECT_GT(steps, 0) << "no step was compared with the model";
 }
 
 }  // namespace

@@ -230,6 +230,7 @@ TEST(InputPaths, EveryRowOnTheWindowsWindow) {
     EXPECT_TRUE(watcher.seen.empty()) << "no message";
   }
   std::printf("input paths: %d rows on the Windows window\n", ran);
+  EXPECT_GT(ran, 0) << "no row of the table runs on Windows";
 }
 
 }  // namespace
