@@ -70,8 +70,10 @@ Options parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
   if (options.from > options.to || options.from < 0 || options.to > 99'999'999) {
-    std::fprintf(stderr, "verify_zeigaku: --from %lld --to %lld: the salaries must run upward within 0..99999999\n",
-                 static_cast<long long>(options.from), static_cast<long long>(options.to));
+    std::fprintf(
+        stderr,
+        "verify_zeigaku: --from %lld --to %lld: the salaries must run upward within 0..99999999\n",
+        static_cast<long long>(options.from), static_cast<long long>(options.to));
     return 2;
   }
   const std::vector<SpouseAndDependents> inputs = everyPersonCount();

@@ -48,7 +48,8 @@ void DialogWatchdog::check() {
 
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   ADD_FAILURE() << "a modal dialog " << describe(modal)
-                << (DialogWatcher::live() > 0 ? " stayed open in " : " that nothing answers opened in ")
+                << (DialogWatcher::live() > 0 ? " stayed open in "
+                                              : " that nothing answers opened in ")
                 << (test ? std::string(test->test_suite_name()) + "." + test->name() : "no test")
                 << "; closed it";
   if (auto* dialog = qobject_cast<QDialog*>(modal))

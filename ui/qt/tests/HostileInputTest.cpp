@@ -27,7 +27,8 @@ namespace {
 // it comes back.
 bool queueHandled() {
   bool marker = false;
-  QMetaObject::invokeMethod(qApp, [&marker] { marker = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&marker] { marker = true; }, Qt::QueuedConnection);
   return QTest::qWaitFor([&marker] { return marker; });
 }
 
@@ -59,10 +60,11 @@ TEST_F(HostileInputTest, AMegabytePasteIsCutToEachBoxsLimit) {
   const Case cases[] = {
       {"salary-digits", form.Edit_Kyuuyo, "0", -1, 0, megabyte, "98765432", 8},
       {"dependents-digits", form.Edit_FuyouCnt, "0", -1, 0, megabyte, "98", 2},
-      {"salary-double-byte", form.Edit_Kyuuyo, "0", -1, 0,
-       QStringLiteral("税額").repeated(300'000), "税額税額", 4},
-      {"dependents-noise-first", form.Edit_FuyouCnt, "0", -1, 0,
-       QStringLiteral("\U0001F600\u200f\t\r\n").repeated(1'000) + megabyte, "98", 2},
+      {"salary-double-byte", form.Edit_Kyuuyo, "0", -1, 0, QStringLiteral("税額").repeated(300'000),
+       "税額税額", 4},
+      // The insertion ends at the first character the box refuses: nothing goes in.
+      {"dependents-noise-first", form.Edit_FuyouCnt, "12", -1, 0,
+       QStringLiteral("\U0001F600\u200f\t\r\n").repeated(1'000) + megabyte, "12", 2},
       {"salary-over-a-selection-in-the-middle", form.Edit_Kyuuyo, "12345678", 2, 2,
        QStringLiteral("xyz").repeated(300'000), "12xy5678", 4},
   };
