@@ -12,7 +12,8 @@ set_tests_properties(wine_prefix PROPERTIES
   FIXTURES_SETUP wine_prefix LABELS "windows;client" TIMEOUT 180)
 
 # bransoli_under_wine(<tests...>): labels, prefix and fixture for tests that run
-# Windows programs.
+# Windows programs. They share the prefix's wineserver and the display, so they run
+# one at a time (the lock "wine"); the exe's checks that need no Wine run beside them.
 function(bransoli_under_wine)
   foreach(test ${ARGN})
     get_test_property(${test} LABELS labels)

@@ -2,6 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up for a fresh Debian 12 or Debian 13 machine, as root.
+#   bash scripts/dev.sh check            the quick loop: build the Release tree, run the
+#                                        in-process tests side by side (about a minute)
 #   bash scripts/dev.sh run              install what is missing, build, open the window
 #   bash scripts/dev.sh test             install what is missing, build, run every test
 #   bash scripts/dev.sh test linux       the same for the Linux trees only (build, build-asan)
@@ -70,6 +72,30 @@ build() {
   took "building $tree"
 }
 
+# run_ctest [--desktop] <tree> [ctest options...]: the tree's tests, as many at once
+# as there are cores (tests that share the display, a client or the Wine prefix hold
+# a resource lock: see the CMake files), on a private X display of their own with
+# --desktop, the log kept in <tree>/ctest.log. A run that selects no test fails;
+# under CI (CI set) so does any test that was skipped or did not run: a test that
+# ran nothing proves nothing.
+run_ctest() {
+  local runner=() tree status=0
+  [ "$1" != --desktop ] || { runner=(scripts/with-desktop.sh); shift; }
+  tree=$1
+  shift
+  "${runner[@]}" ctest --test-dir "$tree" --output-on-failure --no-tests=error -j "$(nproc)" "$@" 2>&1 |
+    tee "$tree/ctest.log" || status=$?
+  ci_no_skips "$tree/ctest.log" || status=1
+  return "$status"
+}
+ci_no_skips() {
+  [ -n "${CI:-}" ] || return 0
+  ! grep -q '^The following tests did not run:' "$1" || {
+    echo "dev.sh: CI: a test in $(dirname "$1") was skipped or did not run (listed above)" >&2
+    return 1
+  }
+}
+
 # Wine runs the Windows edition in these locales; locale-gen only adds what is missing.
 generate_locales() {
   local wanted=(ja_JP.UTF-8 en_US.UTF-8) missing=0 locale
@@ -93,7 +119,7 @@ windows_tests() {
   install_missing "${windows_packages[@]}"
   generate_locales
   build_windows
-  scripts/with-desktop.sh ctest --test-dir build-win --output-on-failure --timeout 600
+  run_ctest --desktop build-win --timeout 600
   took "testing build-win"
 }
 
@@ -106,23 +132,45 @@ sanitizer_tests() {
   ASAN_OPTIONS=detect_stack_use_after_return=1 \
     LSAN_OPTIONS="suppressions=$PWD/cmake/lsan-suppressions.txt" \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    scripts/with-desktop.sh ctest --test-dir build-asan --output-on-failure --timeout 600 -LE client
+    run_ctest --desktop build-asan --timeout 600 -LE client
   took "testing build-asan"
 }
 
-# The fuzz tree (clang): each target for BRANSOLI_FUZZ_SECONDS from its seed corpus.
-# Only the fuzz targets are built there; the edit-box target needs the Qt layer.
+# The fuzz tree (clang): each target for BRANSOLI_FUZZ_SECONDS from its seed corpus,
+# side by side. Only the fuzz targets are built there; the edit-box target needs the
+# Qt layer. The log shows each target's figures; on a failure, all of it (the
+# sanitizer's report and the path of the crashing input).
 fuzz_tests() {
   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DBRANSOLI_WERROR=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_FUZZ=ON -DBRANSOLI_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz --parallel --target \
     fuzz_leading_integer fuzz_calc_zeigaku fuzz_byte_limit fuzz_edit_box
-  ctest --test-dir build-fuzz -L fuzz --output-on-failure --verbose |
-    grep -E '^[0-9]+: (stat::|Done|INFO: seed corpus)|Test +#|tests passed|tests failed|Failed|ERROR'
-  return "${PIPESTATUS[0]}"
+  local status=0
+  ctest --test-dir build-fuzz -L fuzz --no-tests=error -j "$(nproc)" --verbose \
+    >build-fuzz/ctest.log 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
+    grep -E '^[0-9]+: (stat::|Done|INFO: seed corpus)|Test +#|tests passed|tests failed' \
+      build-fuzz/ctest.log || true
+  else
+    cat build-fuzz/ctest.log
+  fi
+  ci_no_skips build-fuzz/ctest.log || status=1
+  took "fuzzing"
+  return "$status"
 }
 
 case "${1:-}" in
+  check)
+    # The quick loop for a change: the Release tree built incrementally, then what
+    # runs in-process (unit tests, the window tests on Qt's offscreen platform, the
+    # platform layer, the reduced tax sweep, the style checks), side by side. The
+    # end-to-end, package and sanitizer runs are the test command's.
+    install_missing "${build_packages[@]}"
+    build build -DCMAKE_BUILD_TYPE=Release
+    run_ctest build -L '^(tax|command|core|platform|window|verify|style)$' \
+      -LE '^(e2e|client|package)$' --timeout 120
+    took "testing build (in-process)"
+    ;;
   run)
     install_missing "${build_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=Release
@@ -137,7 +185,7 @@ case "${1:-}" in
     build build -DCMAKE_BUILD_TYPE=Release
     # The end-to-end tests need a real X server with a window manager; the in-process
     # window tests run on Qt's offscreen platform.
-    scripts/with-desktop.sh ctest --test-dir build --output-on-failure --timeout 600
+    run_ctest --desktop build --timeout 600
     took "testing build"
     [ "$trees" = linux ] || windows_tests
     sanitizer_tests
@@ -153,7 +201,7 @@ case "${1:-}" in
     ls -l build-win/bransoli-*-win64.zip build-win/bransoli-*-x64.msi
     ;;
   *)
-    echo "usage: bash scripts/dev.sh run|test [all|linux]|windows-packages|packages linux" >&2
+    echo "usage: bash scripts/dev.sh check|run|test [all|linux]|windows-packages|packages linux" >&2
     exit 2
     ;;
 esac

@@ -93,10 +93,11 @@ git -C "$copy" add -A
 phase "source copied"
 
 # The command in a process group of its own, so that being stopped stops all of it
-# before the mounts go.
+# before the mounts go; with the empty environment a container gives (no LANG, no
+# TERM), but for whether it runs as CI.
 status=0
 setsid chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root TERM="${TERM:-dumb}" ${LANG:+LANG="$LANG"} ${CI:+CI="$CI"} \
+  HOME=/root ${CI:+CI="$CI"} \
   sh -c 'cd /src/bransoli && exec "$@"' sh "$@" </dev/null &
 command=$!
 trap 'kill -TERM -- "-$command" 2>/dev/null; wait "$command"; exit 143' TERM INT HUP

@@ -5,7 +5,7 @@
 # this machine's Debian sources (scripts/debian-sources.sh), where apt installs the
 # package with what it depends on (recommendations left out, so the dependencies
 # alone must do). There ldd finds every library, the program draws its window on the
-# test's X server and ends with code 0 when the window manager closes it, and a purge
+# test's own X server and ends with code 0 when the window manager closes it, and a purge
 # with the dependencies leaves the root as it was, but for what the base system's own
 # recommendations keep.
 #
@@ -15,7 +15,10 @@
 # fresh one works too, it only takes longer. Needs root: mmdebstrap --mode=root,
 # chroot, and mounts in a mount namespace of its own.
 set -euo pipefail
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
+# A private display of its own, so that the installed program's window takes no
+# keyboard focus from an end-to-end test running beside this one.
+[ -n "${PRISTINE_DESKTOP:-}" ] ||
+  exec env PRISTINE_DESKTOP=1 "$(dirname "$0")/../../scripts/with-desktop.sh" "$0" "$@"
 [ "$(id -u)" -eq 0 ] || { echo "FAIL: needs root"; exit 1; }
 # The mounts into the root go away with this private mount namespace, whatever happens.
 [ -n "${PRISTINE_PRIVATE_MOUNTS:-}" ] ||
