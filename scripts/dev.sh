@@ -116,9 +116,6 @@ build_windows() {
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
 }
 windows_tests() {
-  install_missing "${windows_packages[@]}"
-  generate_locales
-  build_windows
   run_ctest --desktop build-win --timeout 600
   took "testing build-win"
 }
@@ -126,9 +123,11 @@ windows_tests() {
 # The sanitizer tree: every test again under ASan, UBSan and LeakSanitizer, but for
 # those labelled "client", which drive slow real clients (screen reader, input
 # method, compositor, Wine, a pristine install) and gain nothing from our sanitizers.
-sanitizer_tests() {
+build_sanitizer() {
   build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_SANITIZE=ON \
     -DBRANSOLI_BUILD_BENCH=OFF
+}
+sanitizer_tests() {
   ASAN_OPTIONS=detect_stack_use_after_return=1 \
     LSAN_OPTIONS="suppressions=$PWD/cmake/lsan-suppressions.txt" \
     UBSAN_OPTIONS=print_stacktrace=1 \
@@ -140,11 +139,14 @@ sanitizer_tests() {
 # side by side. Only the fuzz targets are built there; the edit-box target needs the
 # Qt layer. The log shows each target's figures; on a failure, all of it (the
 # sanitizer's report and the path of the crashing input).
-fuzz_tests() {
+build_fuzz() {
   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DBRANSOLI_WERROR=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_FUZZ=ON -DBRANSOLI_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz --parallel --target \
     fuzz_leading_integer fuzz_calc_zeigaku fuzz_byte_limit fuzz_edit_box
+  took "building build-fuzz"
+}
+fuzz_tests() {
   local status=0
   ctest --test-dir build-fuzz -L fuzz --no-tests=error -j "$(nproc)" --verbose \
     >build-fuzz/ctest.log 2>&1 || status=$?
@@ -182,11 +184,30 @@ case "${1:-}" in
     trees=${2:-all}
     [[ "$trees" =~ ^(all|linux)$ ]] || { echo "usage: bash scripts/dev.sh test [all|linux]" >&2; exit 2; }
     install_missing "${build_packages[@]}" "${test_packages[@]}"
+    if [ "$trees" = all ]; then
+      install_missing "${windows_packages[@]}"
+      generate_locales
+    fi
     build build -DCMAKE_BUILD_TYPE=Release
+    # The Release tree's tests mostly wait on real programs (the X server, the screen
+    # reader, the input method, the pristine root), so the other trees build beside
+    # them at a lower priority; their log follows the tests'.
+    (
+      renice -n 10 -p "$BASHPID" >/dev/null
+      [ "$trees" = linux ] || build_windows
+      build_sanitizer
+      [ "$trees" = linux ] || build_fuzz
+    ) >build/other-trees.log 2>&1 &
+    others=$!
     # The end-to-end tests need a real X server with a window manager; the in-process
     # window tests run on Qt's offscreen platform.
     run_ctest --desktop build --timeout 600
     took "testing build"
+    others_status=0
+    wait "$others" || others_status=$?
+    cat build/other-trees.log
+    [ "$others_status" -eq 0 ] || { echo "dev.sh: building the other trees failed" >&2; exit 1; }
+    took "waiting for the other trees' builds"
     [ "$trees" = linux ] || windows_tests
     sanitizer_tests
     [ "$trees" = linux ] || fuzz_tests
