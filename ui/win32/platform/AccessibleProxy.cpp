@@ -137,12 +137,26 @@ class AccessibleProxy final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
     return standard_->put_accName(child, name);
   }
-  // An edit box takes a value as the user's input, cut to its limit (kAccessibleValue).
+  // An edit box takes a value as the user's input, cut to its limit. The box is found
+  // in the program's own record of its controls and called directly: nothing another
+  // process could send stands in for the call. COM brings every call to the thread
+  // that answered WM_GETOBJECT, the window's own; a call from elsewhere is refused.
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
     if (isSelf(child)) {
-      const LRESULT taken =
-          SendMessageW(window_, kAccessibleValue, 0, reinterpret_cast<LPARAM>(value ? value : L""));
-      if (taken != 0) return taken > 0 ? S_OK : E_ACCESSDENIED;
+      if (GetWindowThreadProcessId(window_, nullptr) != GetCurrentThreadId()) {
+        return RPC_E_WRONG_THREAD;
+      }
+      if (Control* control = Control::fromHandle(window_)) {
+        const std::wstring_view text(value ? value : L"", value ? SysStringLen(value) : 0);
+        switch (control->writeAccessibleValue(text)) {
+          case Control::ValueWrite::Taken:
+            return S_OK;
+          case Control::ValueWrite::Refused:
+            return E_ACCESSDENIED;
+          case Control::ValueWrite::NotMine:
+            break;
+        }
+      }
     }
     return standard_->put_accValue(child, value);
   }

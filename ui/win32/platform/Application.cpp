@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "ApplicationIcon.h"
 #include "Dialogs.h"
@@ -13,7 +14,14 @@
 
 namespace {
 constexpr wchar_t kApplicationClass[] = L"BransoliApplication";
+
+// The live application objects by their windows. Not the window's user data: another
+// process can write that.
+std::unordered_map<HWND, Application*>& liveApplications() {
+  static std::unordered_map<HWND, Application*> applications;
+  return applications;
 }
+}  // namespace
 
 Application::Application() {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -34,7 +42,7 @@ Application::Application() {
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
                             0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!handle_) throw std::runtime_error("Cannot create the application window");
-  SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  liveApplications()[handle_] = this;
   HMENU systemMenu = GetSystemMenu(handle_, FALSE);
   DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);
   DeleteMenu(systemMenu, SC_SIZE, MF_BYCOMMAND);
@@ -44,7 +52,7 @@ Application::Application() {
 Application::~Application() {
   mainForm_.reset();
   setDialogOwner(nullptr);
-  SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  liveApplications().erase(handle_);
   DestroyWindow(handle_);
 }
 
@@ -86,7 +94,8 @@ void Application::restore() {
 }
 
 LRESULT CALLBACK Application::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  const auto found = liveApplications().find(window);
+  Application* self = found == liveApplications().end() ? nullptr : found->second;
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
   LRESULT result = 0;
   if (!runGuarded([&] { result = self->handleMessage(message, wParam, lParam); })) return 0;

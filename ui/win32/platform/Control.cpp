@@ -5,9 +5,20 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "HandlerGuard.h"
 #include "WideText.h"
+
+namespace {
+
+// Every live control by its window, on the thread that made them.
+std::unordered_map<HWND, Control*>& liveControls() {
+  static std::unordered_map<HWND, Control*> controls;
+  return controls;
+}
+
+}  // namespace
 
 Control::Control(HWND parent, int id, const form::Control& described, const wchar_t* windowClass,
                  DWORD style, DWORD exStyle, const std::wstring& text)
@@ -16,14 +27,21 @@ Control::Control(HWND parent, int id, const form::Control& described, const wcha
                               0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr)) {
   if (!handle_) throw std::runtime_error("Cannot create control " + std::string(described.name));
+  liveControls()[handle_] = this;
 }
 
 // The form destroys the native windows before their objects. Should one outlive its
 // object all the same, it no longer calls into it.
 Control::~Control() {
+  liveControls().erase(handle_);
   for (HWND window : subclassed_) {
     if (IsWindow(window)) RemoveWindowSubclass(window, &Control::subclassProc, 0);
   }
+}
+
+Control* Control::fromHandle(HWND window) {
+  const auto found = liveControls().find(window);
+  return found == liveControls().end() ? nullptr : found->second;
 }
 
 RECT Control::scaled(const form::Bounds& b, int dpi, POINT scroll) {

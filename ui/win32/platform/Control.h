@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FormDescription.h"
@@ -20,6 +21,11 @@ class Control {
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
+
+  // The live control of this program whose window this is, from the program's own
+  // record of its controls, never from data stored in the window (another process
+  // can write that); null for any other window.
+  [[nodiscard]] static Control* fromHandle(HWND window);
 
   [[nodiscard]] HWND handle() const { return handle_; }
   [[nodiscard]] const form::Control& described() const { return described_; }
@@ -36,6 +42,14 @@ class Control {
   [[nodiscard]] virtual std::vector<HWND> parts() const { return {handle_}; }
   // A WM_COMMAND notification from one of its parts.
   virtual void command(HWND /*from*/, WORD /*code*/) {}
+
+  // Assistive technology sets the control's whole value, on the control's thread.
+  enum class ValueWrite { NotMine, Taken, Refused };
+  // NotMine leaves the value to the system's own accessible object; an edit box
+  // answers Taken when it took the value (cut to its limit), Refused when none of it.
+  virtual ValueWrite writeAccessibleValue(std::wstring_view /*value*/) {
+    return ValueWrite::NotMine;
+  }
 
  protected:
   // Routes the native control's messages through handleMessage().
@@ -55,11 +69,6 @@ class Control {
 // Sent to the form when one of a control's windows has received the focus; lParam is
 // that window.
 inline constexpr UINT kControlFocused = WM_APP + 1;
-// Sent to a control by its accessible object when assistive technology sets its value;
-// lParam is the new value, a null-terminated UTF-16 string. An edit box answers 1 when
-// it took the value (cut to its limit) and -1 when it took none of it; any other
-// control 0, which leaves the value to the system's own accessible object.
-inline constexpr UINT kAccessibleValue = WM_APP + 2;
 
 [[nodiscard]] inline int scaleToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 

@@ -78,8 +78,6 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_PASTE:
       pasteClipboard();
       return 0;
-    case kAccessibleValue:
-      return writeAccessibleValue(reinterpret_cast<const wchar_t*>(lParam));
     case WM_LBUTTONDOWN: {
       clicking_ = true;
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
@@ -166,21 +164,19 @@ bool EditBox::insert(input::Way way, std::u32string_view inserted) {
   return true;
 }
 
-// Assistive technology sets the whole value: it replaces the text like a paste over
-// all of it, cut the same way and without the alert. An empty value empties the box.
-LRESULT EditBox::writeAccessibleValue(const wchar_t* value) {
-  if (readOnly_) return -1;
+Control::ValueWrite EditBox::writeAccessibleValue(std::wstring_view value) {
+  if (readOnly_) return ValueWrite::Refused;
   const Selection before = selection(handle());
   SendMessageW(handle(), EM_SETSEL, 0, -1);
-  const std::u32string text = widetext::toU32(value ? value : L"");
+  const std::u32string text = widetext::toU32(value);
   if (text.empty()) {
     SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
-    return 1;
+    return ValueWrite::Taken;
   }
-  if (insert(input::Way::AssistiveTechnology, text)) return 1;
+  if (insert(input::Way::AssistiveTechnology, text)) return ValueWrite::Taken;
   SendMessageW(handle(), EM_SETSEL, before.caretAtStart ? before.end : before.start,
                before.caretAtStart ? before.start : before.end);
-  return -1;
+  return ValueWrite::Refused;
 }
 
 void EditBox::pasteClipboard() {

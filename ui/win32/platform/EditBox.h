@@ -35,6 +35,9 @@ class EditBox : public Control {
 
   [[nodiscard]] HWND tabStop() const override { return handle(); }
   [[nodiscard]] int maxBytes() const { return maxBytes_; }
+  // Replaces the text like a paste over all of it, cut the same way, without the
+  // alert; an empty value empties the box. The result box takes nothing.
+  ValueWrite writeAccessibleValue(std::wstring_view value) override;
 
   KeyDownHandler onKeyDown;
   KeyPressHandler onKeyPress;
@@ -53,7 +56,6 @@ class EditBox : public Control {
   // true when any of it went in.
   bool insert(input::Way way, std::u32string_view inserted);
   void pasteClipboard();
-  LRESULT writeAccessibleValue(const wchar_t* value);
   // Whether the input method's result went in; none when there is no input context.
   std::optional<bool> commitInputMethodResult(HWND window);
 

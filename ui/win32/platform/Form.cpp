@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "ApplicationIcon.h"
 #include "FontChoice.h"
@@ -28,6 +29,13 @@ void registerFormClass() {
   if (!registered) throw std::runtime_error("Cannot register the window class");
 }
 
+// Every live form by its window. Not the window's user data: another process can
+// write that.
+std::unordered_map<HWND, Form*>& liveForms() {
+  static std::unordered_map<HWND, Form*> forms;
+  return forms;
+}
+
 }  // namespace
 
 Form::Form(FormOwner* owner, const form::Form& description)
@@ -43,7 +51,7 @@ Form::Form(FormOwner* owner, const form::Form& description)
   if (!handle_) throw std::runtime_error("Cannot create the window");
   layout_ = std::make_unique<ScrollLayout>(handle_, form::extent(description));
   navigation_ = KeyboardNavigation(handle_);
-  SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  liveForms()[handle_] = this;
   SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::windowProc));
   // No maximise in the system menu either.
   HMENU systemMenu = GetSystemMenu(handle_, FALSE);
@@ -57,10 +65,8 @@ Form::Form(FormOwner* owner, const form::Form& description)
 // (WM_KILLFOCUS, WM_IME_SETCONTEXT, WM_DESTROY) that the controls' procedures still
 // handle, so the objects behind them must outlive them.
 Form::~Form() {
-  if (IsWindow(handle_)) {
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
-    DestroyWindow(handle_);
-  }
+  liveForms().erase(handle_);
+  if (IsWindow(handle_)) DestroyWindow(handle_);
   controls_.clear();
   if (font_) DeleteObject(font_);
 }
@@ -92,11 +98,8 @@ void Form::controlsCreated() {
 }
 
 Form* Form::fromHandle(HWND window) {
-  wchar_t className[32] = {};
-  if (!window || !GetClassNameW(window, className, 32) || std::wstring(className) != kFormClass) {
-    return nullptr;
-  }
-  return reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  const auto found = liveForms().find(window);
+  return found == liveForms().end() ? nullptr : found->second;
 }
 
 Control* Form::named(std::string_view name) const {
@@ -141,8 +144,9 @@ void Form::show() {
 }
 
 LRESULT CALLBACK Form::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  Form* self = fromHandle(window);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) liveForms().erase(window);
   LRESULT result = 0;
   if (!runGuarded([&] { result = self->handleMessage(message, wParam, lParam); })) return 0;
   return result;
