@@ -11,9 +11,14 @@ here.
 
     input_paths.py <bransoli executable> <input_paths_json executable>
 
+After each step the runner waits for a marker that proves the program has handled
+every key sent before (handled()), so a key that the program refuses is seen refused,
+not merely not yet arrived. A run in which no row ran fails.
+
 Needs an X server with a window manager and a D-Bus session bus (input_paths.sh
 provides the bus)."""
 
+import itertools
 import json
 import os
 import subprocess
@@ -44,7 +49,7 @@ def own_selection(which, text):
     """xclip holds text in the clipboard or the primary selection."""
     subprocess.run(["xclip", "-selection", which, "-i"], input=text.encode(), check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + KEY_SECONDS
     while time.monotonic() < deadline:
         out = subprocess.run(["xclip", "-o", "-selection", which], capture_output=True)
         if out.stdout.decode(errors="replace") == text:
@@ -97,22 +102,64 @@ def state(box):
     return whole, caret, selection
 
 
-def settle(read, expected, seconds=5.0, steady=0.5):
-    """Polls read() until it has given expected for `steady` seconds on end (a key the
-    program refuses changes nothing, so a single match could come before the key);
-    the last value read."""
+# A sanitizer build on a busy machine handles a key, or opens a menu, in seconds; a
+# program that has not done so within these has lost it.
+KEY_SECONDS = 60
+MENU_SECONDS = 60
+
+
+def wait_for(what, condition, seconds=KEY_SECONDS):
+    """Polls condition() until it is true; fails with what after seconds."""
     deadline = time.monotonic() + seconds
-    since = None
-    value = read()
-    while time.monotonic() < deadline:
-        value = read()
-        if value == expected:
-            since = since or time.monotonic()
-            if time.monotonic() - since >= steady:
-                return value
-        else:
-            since = None
+    while not condition():
+        if time.monotonic() > deadline:
+            raise RuntimeError(what)
         time.sleep(0.05)
+
+
+def owned_by_program():
+    """Qt offers text/plain; xclip offers UTF8_STRING only."""
+    targets = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "TARGETS"],
+                             capture_output=True, text=True).stdout.split()
+    return "text/plain" in targets
+
+
+def handled(box, expected):
+    """Waits until the program has handled every key sent to it so far, then returns
+    the box's state, which should be expected (text, caret, selection). The marker is
+    a copy to the clipboard: the program handles keys in order, so once its copy is
+    there, every earlier key has been handled. What is copied is the selection, or
+    the character beside the caret, picked with Shift and an arrow and let go with
+    the other arrow, so the box ends as it was. Ctrl+Insert copies and types nothing
+    (Ctrl+C types the character 3, which clears the result). The clipboard is taken
+    back from the program first, so that the copy shows; while xclip holds it, what
+    xclip holds may be a paste the program has yet to read, and is left alone."""
+    text, caret, (start, end) = expected
+    if start != end:
+        keys, copied = ["ctrl+Insert"], text[start:end]
+    elif caret > 0:
+        keys, copied = ["shift+Left", "ctrl+Insert", "shift+Right"], text[caret - 1]
+    else:
+        keys, copied = ["shift+Right", "ctrl+Insert", "shift+Left"], text[:1]
+    if owned_by_program():
+        own_selection("clipboard", "(nothing copied yet)")
+    xdotool("key", "--delay", "30", *keys)
+    try:
+        wait_for("no copy", owned_by_program)
+    except RuntimeError:
+        raise RuntimeError(f"the program copied nothing (keys {'/'.join(keys)} with the box at "
+                           f"{state(box)!r}): a key was lost, or the box is not as expected")
+    got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                         text=True).stdout
+    # The arrow that lets the copied character go may still be on its way: the box is
+    # as expected once it has arrived, and no earlier state of the box matches.
+    deadline = time.monotonic() + KEY_SECONDS
+    value = state(box)
+    while value != expected and time.monotonic() < deadline and got == copied:
+        time.sleep(0.05)
+        value = state(box)
+    if got != copied:
+        raise RuntimeError(f"the copy of {copied!r} gave {got!r}: the box is at {value!r}")
     return value
 
 
@@ -121,50 +168,78 @@ def center(node):
     return x + w // 2, y + h // 2
 
 
-class FocusEvents:
-    """The objects that took the accessible focus, as AT-SPI reports them."""
+class Events:
+    """The AT-SPI events the runner waits for, as they arrive. Listened to from the
+    start, before any program runs: a program asks the registry for the listeners
+    once it starts, so it then sends these events from its first moment."""
+
+    KINDS = ("object:state-changed:showing", "object:state-changed:focused")
 
     def __init__(self):
-        self.sources = []
+        self.seen = []
         pyatspi.Registry.registerEventListener(
-            lambda event: self.sources.append(event.source), "object:state-changed:focused")
+            lambda event: self.seen.append((event.type, event.detail1, event.source)),
+            *self.KINDS)
 
     def pump(self):
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
 
+    def clear(self):
+        self.pump()
+        self.seen.clear()
 
-focus_events = None
+    def wait(self, what, match, seconds, nudge=None):
+        """The source of the first event that matches, once it has come; nudge() is
+        called each second meanwhile."""
+        deadline = time.monotonic() + seconds
+        next_nudge = time.monotonic() + 1
+        while True:
+            self.pump()
+            for kind, detail, source in self.seen:
+                if source is not None and match(kind, detail, source):
+                    return source
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{what} within {seconds} s")
+            if nudge and time.monotonic() > next_nudge:
+                nudge()
+                next_nudge = time.monotonic() + 1
+            time.sleep(0.02)
 
 
-def open_menu(app, box):
-    """Right-clicks the box and returns its context menu's items once it shows. Qt does
-    not list a popup menu among the program's windows on the accessibility bus; the
-    item under the pointer takes the accessible focus, so the pointer rests on the menu
-    until an item reports itself, and the menu is its parent."""
-    global focus_events
-    if focus_events is None:
-        focus_events = FocusEvents()
-    focus_events.pump()
-    focus_events.sources.clear()
+events = None
+
+
+def open_menu(box):
+    """Right-clicks the box and returns its context menu's items once the menu shows.
+    Qt does not list a popup menu among the program's windows on the accessibility
+    bus, but it reports the menu as it starts to show, and the items are its children.
+    From then on the menu takes the keys; a click needs its window mapped as well
+    (choose_by_click)."""
+    events.clear()
     x, y, w, h = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    px, py = x + w - 5, y + h // 2
-    xdotool("mousemove", "--sync", str(px), str(py), "click", "3")
-    time.sleep(0.3)
-    # The menu opens at the pointer: below and to the right of it on this screen.
-    for dy in range(6, 300, 6):
-        xdotool("mousemove", "--sync", str(px + 40), str(py + dy))
-        time.sleep(0.05)
-        focus_events.pump()
-        for source in focus_events.sources:
-            if source is not None and source.getRole() == pyatspi.ROLE_MENU_ITEM:
-                menu = source.parent
-                items = [item for item in menu if item is not None]
-                # Back to where the menu opened, so that no item is under the pointer.
-                xdotool("mousemove", "--sync", str(px), str(py))
-                return items
-    raise RuntimeError("no context menu opened, or none of its items took the focus")
+    xdotool("mousemove", "--sync", str(x + w - 5), str(y + h // 2), "click", "3")
+    menu = events.wait("no context menu showed",
+                       lambda kind, detail, source: kind.endswith(":showing") and detail == 1
+                       and source.getRole() == pyatspi.ROLE_POPUP_MENU, MENU_SECONDS)
+    return [item for item in menu if item is not None]
+
+
+def choose_by_click(item):
+    """Points at the item and clicks it once it lights up under the pointer (takes the
+    accessible focus), which it does only once the menu's window is mapped there."""
+    events.clear()
+    x, y = center(item)
+    xdotool("mousemove", "--sync", str(x), str(y))
+    # A pointer that arrived before the window was mapped lights no item: move it again.
+    offsets = itertools.cycle((1, 0))
+    events.wait(f"{item.name!r} never lit up under the pointer",
+                lambda kind, detail, source: kind.endswith(":focused") and detail == 1
+                and source.getRole() == pyatspi.ROLE_MENU_ITEM and source.name == item.name,
+                MENU_SECONDS,
+                nudge=lambda: xdotool("mousemove", "--sync", str(x + next(offsets)), str(y)))
+    xdotool("click", "1")
 
 
 def menu_closed(items):
@@ -180,14 +255,14 @@ def paste_item(items):
 
 
 def wait_menu_closed(items):
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + MENU_SECONDS
     while not menu_closed(items):
         if time.monotonic() > deadline:
             raise RuntimeError("the context menu stayed open")
         time.sleep(0.05)
 
 
-def perform(app, row, box, step):
+def perform(row, box, step):
     action, text = step["action"], step["text"]
     if action == "type":
         type_text(text)
@@ -199,17 +274,16 @@ def perform(app, row, box, step):
         xdotool("key", "shift+Insert")
     elif action == "menu-paste-click":
         own_selection("clipboard", text)
-        items = open_menu(app, box)
-        x, y = center(paste_item(items))
-        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        items = open_menu(box)
+        choose_by_click(paste_item(items))
         wait_menu_closed(items)
     elif action == "menu-paste-key":
         own_selection("clipboard", text)
-        items = open_menu(app, box)
+        items = open_menu(box)
         xdotool("key", "p")
         wait_menu_closed(items)
     elif action == "menu-escape":
-        items = open_menu(app, box)
+        items = open_menu(box)
         xdotool("key", "Escape")
         wait_menu_closed(items)
     elif action == "middle-click":
@@ -232,23 +306,23 @@ def start(program, env_extra=None):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env_extra or {}))
     process = subprocess.Popen([program], env=env)
     found = subprocess.run(
-        ["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--pid",
+        ["timeout", str(KEY_SECONDS), "xdotool", "search", "--sync", "--onlyvisible", "--pid",
          str(process.pid), "--name", "^Bransoli$"], capture_output=True, text=True)
     if not found.stdout.split():
         process.kill()
         raise RuntimeError("no window captioned Bransoli")
     window = found.stdout.split()[0]
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + KEY_SECONDS
     while subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
                          text=True).stdout.strip() != window:
         if time.monotonic() > deadline:
             raise RuntimeError("the window never became active")
         time.sleep(0.05)
-    app = find_application("Quilmark")
+    app = find_application("Quilmark", KEY_SECONDS)
     if app is None:
         raise RuntimeError("the program never appeared on the accessibility bus")
     boxes = {}
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + KEY_SECONDS
     while len(boxes) < 3 and time.monotonic() < deadline:
         for node in descendants(app):
             for name, label in BOX_NAMES.items():
@@ -257,23 +331,28 @@ def start(program, env_extra=None):
         time.sleep(0.05)
     if len(boxes) < 3:
         raise RuntimeError("the boxes are missing on the accessibility bus")
-    return process, app, boxes
+    return process, window, boxes
 
 
-def stop(process):
-    xdotool("key", "alt+F4")
+def stop(process, window):
+    """Closes the window as its title bar's close button does. Not with Alt+F4: Qt's
+    accessibility bridge holds each key until the registry has answered for it, and
+    the Alt that the window manager closes the window on would still be held at exit
+    (accessibility.py closes that way on purpose). Every key sent before has been
+    handled (handled())."""
+    subprocess.run(["wmctrl", "-i", "-c", hex(int(window))], check=True)
     try:
-        code = process.wait(timeout=10)
+        code = process.wait(timeout=KEY_SECONDS)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
-        raise RuntimeError("the program did not end after Alt+F4")
+        raise RuntimeError("the program did not end when its window was closed")
     if code != 0:
         raise RuntimeError(f"exit code {code}")
 
 
 def run_row(program, row):
-    process, app, boxes = start(program)
+    process, window, boxes = start(program)
     try:
         box = boxes[row["box"]]
         result = boxes["Edit_Zeigaku"]
@@ -285,7 +364,7 @@ def run_row(program, row):
             xdotool("key", "Tab")
             type_text(row["before"])
         xdotool("key", "Return")
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + KEY_SECONDS
         while result_text() == "0" and time.monotonic() < deadline:
             time.sleep(0.05)
         tax = result_text()
@@ -297,59 +376,63 @@ def run_row(program, row):
                 *(["shift+Right"] * row["selected"]))
         caret = row["caret"] + row["selected"]
         selection = (row["caret"], caret) if row["selected"] else (caret, caret)
-        before = settle(lambda: state(box), (row["before"], caret, selection))
+        before = handled(box, (row["before"], caret, selection))
         if before != (row["before"], caret, selection):
             raise RuntimeError(f"set-up gave {before!r}")
 
         for step in row["steps"]:
-            perform(app, row, box, step)
+            perform(row, box, step)
 
         expected = (row["after"], row["caret_after"], tuple(row["selection_after"]))
-        got = settle(lambda: state(box), expected)
+        got = handled(box, expected)
         if got != expected:
             failures.append(f"{row['name']}: box {got!r}, expected {expected!r}")
         if row["box"] != "Edit_Zeigaku":
             want = "0" if row["resets"] else tax
-            shown = settle(result_text, want, seconds=2, steady=0.2)
+            shown = result_text()
             if shown != want:
                 failures.append(f"{row['name']}: result {shown!r}, expected {want!r}")
     finally:
-        stop(process)
+        stop(process, window)
 
 
 def japanese_menu(program):
     """In a Japanese session the context menu reads in Japanese, and its Paste, chosen
     by a click, is cut like every other."""
-    process, app, boxes = start(program, {"LANG": "ja_JP.UTF-8", "LANGUAGE": "ja"})
+    process, window, boxes = start(program, {"LC_ALL": "ja_JP.UTF-8", "LANGUAGE": "ja"})
     try:
         box = boxes["Edit_Kyuuyo"]
         xdotool("key", "Tab")
         type_text("1234567")
         xdotool("key", "Home")
-        settle(lambda: state(box), ("1234567", 0, (0, 0)))
+        before = handled(box, ("1234567", 0, (0, 0)))
+        if before != ("1234567", 0, (0, 0)):
+            raise RuntimeError(f"set-up gave {before!r}")
         own_selection("clipboard", "xy")
-        items = open_menu(app, box)
+        items = open_menu(box)
         names = [item.name.split("\t")[0] for item in items if item.name]
         if not any(name.startswith("貼り付け") for name in names) or "Paste" in names:
             failures.append("Japanese session: the context menu reads " + " | ".join(names))
-        x, y = center(paste_item(items))
-        xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+        choose_by_click(paste_item(items))
         wait_menu_closed(items)
-        got = settle(lambda: state(box), ("x1234567", 1, (1, 1)))
+        got = handled(box, ("x1234567", 1, (1, 1)))
         if got != ("x1234567", 1, (1, 1)):
             failures.append(f"Japanese session: menu Paste gave {got!r}")
         print("Japanese session: the menu reads " + " | ".join(names))
     finally:
-        stop(process)
+        stop(process, window)
 
 
 def main():
+    global events
     program, table = sys.argv[1:3]
     rows = [json.loads(line) for line in
             subprocess.run([table], capture_output=True, text=True, check=True).stdout.splitlines()]
     bind_keys({c for row in rows for step in row["steps"] if step["action"] == "type"
                for c in step["text"] if not c.isascii()})
+    events = Events()
     only = os.environ.get("BRANSOLI_ROWS")  # a part of the row names, to run a few
+    ran = 0
     for row in rows:
         if only and only not in row["name"]:
             continue
@@ -364,21 +447,26 @@ def main():
             # the old window as on this one; the in-process table drops it.
             print(f"{row['name']}: in-process only")
             continue
+        ran += 1
         try:
             run_row(program, row)
             print(f"{row['name']}: done")
         except RuntimeError as error:
             failures.append(f"{row['name']}: {error}")
-    try:
-        if not only or only in "japanese-session":
+    if not only or only in "japanese-session":
+        ran += 1
+        try:
             japanese_menu(program)
-    except RuntimeError as error:
-        failures.append(f"Japanese session: {error}")
+        except RuntimeError as error:
+            failures.append(f"Japanese session: {error}")
+    # A table that came out empty, or a BRANSOLI_ROWS that names no row, checks nothing.
+    if ran == 0 or not any(row["steps"] for row in rows):
+        failures.append(f"no row ran: {len(rows)} rows in the table, BRANSOLI_ROWS={only!r}")
     for failure in failures:
         print("FAIL: " + failure)
     if failures:
         return 1
-    print("input paths end-to-end: ok")
+    print(f"input paths end-to-end: ok, {ran} rows")
     return 0
 
 
