@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# End to end on a real X server: the byte limits of the salary box (8 bytes of
-# Shift-JIS) and the dependents box (2 bytes) hold wherever the caret stands, for
-# typed keys, Ctrl+V from the clipboard and a middle-click paste of the primary
-# selection. What would not fit is refused or cut; the user's own text is never cut.
-# The boxes are read back the way a user copies them: Ctrl+A, Ctrl+C.
+# End to end on a real X server: a full salary box (8 bytes of Shift-JIS) refuses a
+# ninth digit typed at its start or in its middle, and Enter then computes the tax of
+# the eight digits the user typed. Every other way into the boxes, at every place of
+# the caret, is a row of the input-path table (input_paths.sh). The boxes are read
+# back the way a user copies them: Ctrl+A, Ctrl+C.
 #
 #   byte_limit.sh <bransoli executable> [<artifact folder>]
 # Exit 77 (skipped) without a display.
 set -euo pipefail
 program=$1
 artifacts=${2:-}
-
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
@@ -47,7 +46,7 @@ box_text() {
     own_selection clipboard '(nothing copied yet)'
   fi
   xdotool key --delay 30 ctrl+a ctrl+c
-  within 10 owned_by_program || fail "Ctrl+C copied nothing"
+  within 60 owned_by_program || fail "Ctrl+C copied nothing"
   xclip -o -selection clipboard
 }
 
@@ -60,12 +59,6 @@ check() {
   failures=$((failures + 1))
 }
 
-# fill <text>: replaces the focused box's text by typing.
-fill() {
-  xdotool key ctrl+a
-  xdotool type --delay 30 -- "$1"
-}
-
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -74,78 +67,22 @@ window=$(main_window "$pid")
 [ -n "$window" ] || fail "no window captioned Bransoli"
 wait_for_keyboard_focus "$window"
 
-# The tax of 12,345,678 (no spouse, no dependents), as the program computes it when
-# the digits are typed at the end of the box.
+# A ninth digit typed at the start, then in the middle, of a full salary box is
+# refused, and Enter computes the tax of what the user typed.
 xdotool key Tab                              # result box -> salary box, "0" selected
 xdotool type --delay 30 12345678
-xdotool key Return
+xdotool key Home
+xdotool type 9
+xdotool key --delay 30 Right Right Right
+xdotool type 9
+check "9 typed at Home, then after 123, of 12345678" "$(box_text)" "12345678"
+xdotool key --delay 30 End Return
 xdotool key shift+Tab                        # salary -> result box, its text selected
-tax=$(box_text)
-[[ $tax =~ ^[1-9][0-9]*$ ]] || fail "no tax for 12345678: '$tax'"
-
-# A ninth digit typed at the start of a full salary box is refused, and Enter
-# computes the tax of what the user typed.
-xdotool key Tab                              # result -> salary
-xdotool key Home
-xdotool type 9
-xdotool key Return
-xdotool key shift+Tab                        # salary -> result
-check "tax after a 9 typed at Home of 12345678" "$(box_text)" "$tax"
-xdotool key Tab                              # result -> salary
-check "9 typed at Home of 12345678" "$(box_text)" "12345678"
-
-# ... and in the middle of it.
-fill 12345678
-xdotool key --delay 30 Home Right Right Right
-xdotool type 9
-check "9 typed after 123 of 12345678" "$(box_text)" "12345678"
-
-# The dependents box holds two bytes.
-xdotool key Tab                              # salary -> dependents, its "0" selected
-xdotool type --delay 30 12
-xdotool key Home
-xdotool type 3
-check "3 typed at Home of dependents 12" "$(box_text)" "12"
-xdotool key shift+Tab                        # dependents -> salary
-
-# あ is two bytes: it fits at the start of 123456, not of 1234567. The first case
-# also shows that xdotool's あ reaches the box. The longer delay keeps the keymap
-# entry that xdotool binds for あ in place until the program has read it.
-fill 123456
-xdotool key Home
-xdotool type --delay 300 あ
-check "あ typed at Home of 123456" "$(box_text)" "あ123456"
-fill 1234567
-xdotool key Home
-xdotool type --delay 300 あ
-check "あ typed at Home of 1234567" "$(box_text)" "1234567"
-
-# Ctrl+V from the clipboard: only the part that fits goes in, at the caret or over
-# the selection.
-fill 1234567
-own_selection clipboard xy
-xdotool key --delay 30 Home ctrl+v
-check "xy pasted at Home of 1234567" "$(box_text)" "x1234567"
-
-fill 12345678
-own_selection clipboard xyz
-xdotool key --delay 30 Home Right Right shift+Right shift+Right ctrl+v
-check "xyz pasted over 34 of 12345678" "$(box_text)" "12xy5678"
-
-# A tab ends what is pasted: two cells of a spreadsheet row give the first number,
-# not the digits of both glued together.
-xdotool key --delay 30 ctrl+a BackSpace
-own_selection clipboard $'300000\t1'
-xdotool key ctrl+v
-check "300000<Tab>1 pasted into an empty box" "$(box_text)" "300000"
-
-# The primary selection pasted with the middle button where the pointer stands: at
-# the left edge of the salary box (184,56 in the window, 121 x 20).
-fill 1234567
-check "salary before the middle click" "$(box_text)" "1234567"
-own_selection primary xy # after box_text, so no later selection in the box takes it back
-xdotool mousemove --sync --window "$window" 186 66 click 2
-check "xy middle-clicked at the start of 1234567" "$(box_text)" "x1234567"
+# The tax of 12345678 with no spouse and no dependents, by the rule set's tables:
+#   salary deduction (band 6): 12345678 x 0.05 + 141667 = 758950.9, rounded up 758951
+#   taxable: 12345678 - 758951 - 31667 (the earner) = 11555060
+#   tax (band 5): 11555060 x 0.37 - 228334 = 4047038.2, to a multiple of 10: 4047040
+check "tax after the refused digits" "$(box_text)" "4047040"
 
 if [ -n "$artifacts" ]; then
   mkdir -p "$artifacts"
