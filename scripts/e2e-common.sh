@@ -2,6 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that drive the real program on an X server; sourced.
 
+# UTF-8 whatever the caller's locale (a container or a fresh root has no LANG):
+# xdotool types non-ASCII text only in a UTF-8 locale, and the texts read back are
+# Japanese. A script that needs another locale sets it after sourcing this.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
 

@@ -74,7 +74,7 @@ def main():
         # Type as a user does: focus the box through AT-SPI, type with real X key
         # events.
         salary.queryComponent().grabFocus()
-        time.sleep(0.3)
+        wait_for(lambda: salary.getState().contains(pyatspi.STATE_FOCUSED))
         subprocess.run(["xdotool", "type", "--delay", "20", "300000"], check=True)
         action = button.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
@@ -104,7 +104,7 @@ def main():
         result.queryEditableText().setTextContents("1")
         expect("result box after writing", result.queryText().getText(0, -1), "13070")
 
-        code = close_while_registry_busy(program)
+        code = close_while_registry_busy(program, (salary, result))
         expect("exit code after Alt+F4 with the registry busy", code, 0)
         return report()
     finally:
@@ -127,14 +127,36 @@ def registry_pid():
                          GLib.VariantType("(u)"), 0, -1, None).unpack()[0]
 
 
-def close_while_registry_busy(program):
+def wait_for(condition, seconds=60):
+    """Polls condition() until it is true or seconds have passed."""
+    deadline = time.monotonic() + seconds
+    while not condition() and time.monotonic() < deadline:
+        time.sleep(0.05)
+
+
+def close_while_registry_busy(program, boxes):
     """With a listener registered, Qt holds each key event until the registry says
     whether a screen reader consumed it. The registry is stopped, so the Alt of Alt+F4
     is still held when the window manager closes the window. Returns the exit code, or
     what happened instead."""
-    listener = lambda event: None  # noqa: E731
+    focused = []
+    listener = lambda event: focused.append(event)  # noqa: E731
     pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
-    time.sleep(0.5)  # the program asks the registry for its listeners when told of one
+    # The program learns of the listener from the registry, a moment later: once it
+    # reports a focus change (the boxes take the focus in turn), it knows.
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + 60
+    turn = 0
+    while not focused:
+        if time.monotonic() > deadline:
+            return "no focus event within 60 s of registering a listener"
+        boxes[turn % 2].queryComponent().grabFocus()
+        turn += 1
+        until = time.monotonic() + 0.5
+        while not focused and time.monotonic() < until:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.02)
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid),
                              "--name", "^Bransoli$"], capture_output=True, text=True).stdout.split()
     if not window:

@@ -6,6 +6,9 @@
 #
 #   accessibility.sh <bransoli executable>
 set -euo pipefail
+# The program's Japanese texts in UTF-8, whatever the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 # Debian's python3, where python3-pyatspi lives, whatever python3 comes first on PATH.
 exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/accessibility.py" "$1"

@@ -92,16 +92,20 @@ wait_active "$dialog" || fail "the failure message never became active"
 import -window root "$artifacts/failure-message.png" 2>/dev/null || true
 
 # The window manager asks the main window to close while the message is open: the
-# request is refused, and the program and its message carry on.
+# request is refused, and the program and its message carry on. The window manager
+# handles requests in order: once it has put the message above the others, asked
+# after the close, it has passed the close on, and the program gets it before any key
+# sent from here on. Escape then closes the message, after the close request.
 wmctrl -i -c "$(printf 0x%08x "$window")"   # wmctrl reads ids in hex
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "a close request during the message ended the program"
-xdotool search --onlyvisible --name '^Quilmark$' >/dev/null || fail "the message went away"
+wmctrl -i -r "$(printf 0x%08x "$dialog")" -b add,above
+timeout 60 bash -c "until xprop -id $dialog _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; do sleep 0.05; done" ||
+  fail "the window manager never put the message above"
 wait_active "$dialog" || fail "the message lost the focus"
 xdotool key Escape
-timeout 10 bash -c "while xdotool search --onlyvisible --name '^Quilmark$' >/dev/null 2>&1; do sleep 0.05; done" ||
+timeout 60 bash -c "while xdotool search --onlyvisible --name '^Quilmark$' >/dev/null 2>&1; do sleep 0.05; done" ||
   fail "the failure message stayed open"
-wait_active "$window" || fail "the window did not become active again"
+kill -0 "$pid" 2>/dev/null || fail "a close request during the message ended the program"
+wait_active "$window" || fail "the window did not become active again (a close request during the message closed it?)"
 xdotool key --delay 30 Tab               # salary -> dependents
 expect_eq "tax after failure" "$(copy_result)" "0"
 

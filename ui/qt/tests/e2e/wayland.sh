@@ -124,15 +124,17 @@ grep -q -- "-> $message\.set_parent($main)" "$work/wayland.log" ||
 echo "the message $message has the main window $main as parent"
 
 # The compositor asks the main window to close while the message is open: refused.
+# swaymsg answers once sway has sent the close, and the program gets its events in
+# order, so it has handled the close by the time the Escape sent after it closes the
+# message.
 swaymsg '[title="^Bransoli$"] kill' >/dev/null
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "a close request during the message ended the program"
-[ -n "$(sway_window Bransoli)" ] || fail "the main window closed under its message"
 wait_sway Quilmark "floating focused" || fail "the message went away or lost the focus"
 
 keys -k Escape
-for _ in $(seq 100); do [ -z "$(sway_window Quilmark)" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -z "$(sway_window Quilmark)" ] && break; sleep 0.1; done
 [ -z "$(sway_window Quilmark)" ] || fail "Escape did not close the message"
+kill -0 "$pid" 2>/dev/null || fail "a close request during the message ended the program"
+[ -n "$(sway_window Bransoli)" ] || fail "the main window closed under its message"
 wait_sway Bransoli "focused" || fail "the main window did not get the focus back"
 expect_eq "tax after the failure" "$(result)" "0"
 
