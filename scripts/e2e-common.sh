@@ -120,3 +120,77 @@ end_session() {
   timeout 5 bash -c "while kill -0 ${pids[*]} 2>/dev/null; do sleep 0.1; done" ||
     kill -KILL "${pids[@]}" 2>/dev/null || true
 }
+
+# What the command-line scripts share: the table's rows and the checks of a text.
+
+# command_line_rows <table> <column>: "name|arguments|outcome" for each row, with the
+# outcome of column 3 (Linux) or 4 (Windows), white space trimmed.
+command_line_rows() {
+  grep -v '^#' "$1" | awk -F'|' -v column="$2" '
+    function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
+    NF >= 4 { print trim($1) "|" trim($2) "|" trim($column) }'
+}
+
+# expect_answer <what> <outcome> <text>: the text is the help (its usage line and
+# both options) or the version (GNU's form: program, package and version, then the
+# copyright and the licence), or the one line that refuses the argument.
+expect_answer() {
+  local what=$1 outcome=$2 text=${3//$'\r'/}
+  case $outcome in
+    help)
+      [ "$(head -n 1 <<<"$text")" = "Usage: bransoli [OPTION]..." ] ||
+        fail "$what: the help starts '$(head -n 1 <<<"$text")'"
+      grep -qE '^ +(/\?, )?--help +display this help and exit$' <<<"$text" ||
+        fail "$what: the help lacks --help"
+      grep -qE '^ +--version +output version information and exit$' <<<"$text" ||
+        fail "$what: the help lacks --version" ;;
+    version)
+      grep -qxE 'bransoli \(Bransoli\) [0-9]+\.[0-9]+\.[0-9]+' <<<"$(head -n 1 <<<"$text")" ||
+        fail "$what: the version starts '$(head -n 1 <<<"$text")'"
+      grep -qx 'Copyright (C) 2026 The Bransoli developers' <<<"$text" ||
+        fail "$what: no copyright line"
+      grep -qxF 'License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.' \
+        <<<"$text" || fail "$what: the licence is not named"
+      grep -qx 'There is NO WARRANTY, to the extent permitted by law.' <<<"$text" ||
+        fail "$what: no warranty line" ;;
+    refused\ *)
+      [ "$(wc -l <<<"$text")" -eq 1 ] || fail "$what: not one line: $text"
+      [[ $text == "bransoli: "*"'${outcome#refused }'"* ]] || fail "$what: '$text'" ;;
+    *) fail "$what: no outcome '$outcome' to check a text against" ;;
+  esac
+}
+
+# The X server's own record of new windows: a watcher on the root window logs every
+# window mapped there (a top-level window, or the frame the window manager gives
+# one), between markers this script sets on the root, so "no window opened" is what
+# the server saw over the whole run, not a guess after a wait.
+#   watch_windows_start <log>; mark=$(watch_windows_mark <log>); ...;
+#   windows_mapped_since <log> <mark>
+watch_windows_start() {
+  stdbuf -oL xev -root -event substructure -event property >"$1" 2>/dev/null &
+  watcher_pid=$!
+  # A marker set before the watcher listens is never seen: set one until it is.
+  local atom
+  for _ in $(seq 40); do
+    atom=_BRANSOLI_MARK_$$_$(date +%s%N)
+    xprop -root -f "$atom" 8s -set "$atom" x
+    sleep 0.25
+    grep -q "($atom)" "$1" && return 0
+  done
+  fail "the window watcher never started"
+}
+watch_windows_mark() {
+  local atom=_BRANSOLI_MARK_$$_$(date +%s%N)
+  xprop -root -f "$atom" 8s -set "$atom" x
+  for _ in $(seq 100); do
+    grep -q "($atom)" "$1" && { echo "$atom"; return 0; }
+    sleep 0.05
+  done
+  fail "the window watcher never saw the marker $atom"
+}
+# The windows mapped after the marker and before a new one, which it sets now.
+windows_mapped_since() {
+  local end
+  end=$(watch_windows_mark "$1")
+  sed -n "/($2)/,/($end)/p" "$1" | grep -c '^MapNotify event' || true
+}
