@@ -53,7 +53,11 @@ bool usable(HANDLE handle) {
 // program that started it. False when it has neither: no one would read the text.
 bool writeToStandard(DWORD which, std::string_view utf8) {
   if (HANDLE given = GetStdHandle(which); usable(given)) return writeAll(given, utf8);
-  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+  // ERROR_ACCESS_DENIED: the program has a console already (Wine gives a window
+  // program its parent's).
+  if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) {
+    return false;
+  }
   HANDLE console =
       CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                   nullptr, OPEN_EXISTING, 0, nullptr);
