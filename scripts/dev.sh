@@ -33,9 +33,9 @@ test_packages=(reuse xvfb xauth openbox xdotool xclip x11-utils imagemagick wmct
                fcitx5 fcitx5-mozc fcitx5-frontend-qt6
                lintian devscripts mmdebstrap groff-base man-db help2man diffoscope-minimal sway wtype wl-clipboard qt6-wayland qt6-translations-l10n)
 # The Windows edition: cross compiler, GoogleTest's sources to build for it, Wine to
-# run it, wixl and zip to package it, the locales its end-to-end test starts in, and
+# run it, wixl, olefile and zip to package it, the locales its end-to-end test starts in, and
 # the input method its end-to-end test types through (fcitx5 + Mozc on a private bus).
-windows_packages=(g++-mingw-w64-x86-64 googletest python3 wine wine64 wixl zip unzip locales
+windows_packages=(g++-mingw-w64-x86-64 googletest python3 wine wine64 wixl python3-olefile zip unzip locales
                   fcitx5 fcitx5-mozc dbus)
 
 # took <what>: how long the step since the last one took, for the CI log.
