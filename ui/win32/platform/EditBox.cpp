@@ -184,7 +184,7 @@ void EditBox::pasteClipboard() {
   std::wstring pasted;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
-      pasted = text;
+      pasted = widetext::fromBlock(text, GlobalSize(data));
       GlobalUnlock(data);
     }
   }

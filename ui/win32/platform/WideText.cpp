@@ -27,6 +27,12 @@ std::string toUtf8(std::wstring_view wide) {
   return utf8;
 }
 
+std::wstring fromBlock(const wchar_t* block, std::size_t bytes) {
+  if (!block) return {};
+  const std::wstring_view units(block, bytes / sizeof(wchar_t));
+  return std::wstring(units.substr(0, units.find(L'\0')));
+}
+
 std::u32string toU32(std::wstring_view wide) {
   std::u32string text;
   for (std::size_t i = 0; i < wide.size(); ++i) {

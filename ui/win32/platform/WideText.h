@@ -18,6 +18,11 @@ namespace widetext {
 [[nodiscard]] std::u32string toU32(std::wstring_view wide);
 [[nodiscard]] std::wstring fromU32(std::u32string_view text);
 
+// The text in a block of memory of that many bytes that another program filled (the
+// clipboard's): up to its first null unit, or to the block's end when the program
+// left the null out. Nothing beyond the block is read.
+[[nodiscard]] std::wstring fromBlock(const wchar_t* block, std::size_t bytes);
+
 // The whole text of a window or control.
 [[nodiscard]] std::wstring windowText(HWND window);
 

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The Bransoli developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What other programs hand the window, checked in its own process: the clipboard's
+// text from an owner that left the null out.
+
+#include <windows.h>
+// windows.h first
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "WindowTest.h"
+#include "platform/WideText.h"
+
+namespace {
+
+// A clipboard owner that puts exactly the units of text, with no null after them.
+void setClipboardWithoutNull(std::wstring_view text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() * sizeof(wchar_t));
+  ASSERT_NE(memory, nullptr);
+  text.copy(static_cast<wchar_t*>(GlobalLock(memory)), text.size());
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+struct FreePages {
+  void operator()(char* pages) const { VirtualFree(pages, 0, MEM_RELEASE); }
+};
+
+// A read of the guard page after a block: the system reports it once and then lets
+// the read go on, finding zeros. The fault watch has written it down by then.
+bool guardTouched = false;
+LONG CALLBACK goOnAfterGuard(EXCEPTION_POINTERS* exception) {
+  if (exception->ExceptionRecord->ExceptionCode != STATUS_GUARD_PAGE_VIOLATION) {
+    return EXCEPTION_CONTINUE_SEARCH;
+  }
+  guardTouched = true;
+  return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+struct RemoveHandler {
+  void operator()(void* handler) const { RemoveVectoredExceptionHandler(handler); }
+};
+
+TEST(Edges, ClipboardTextWithoutANullIsReadToTheEndOfItsBlockAndNoFurther) {
+  // A block that ends where a guard page begins.
+  const std::unique_ptr<void, RemoveHandler> handler(
+      AddVectoredExceptionHandler(0, &goOnAfterGuard));  // after the fault watch
+  guardTouched = false;
+  SYSTEM_INFO system{};
+  GetSystemInfo(&system);
+  const std::size_t page = system.dwPageSize;
+  const std::unique_ptr<char, FreePages> pages(static_cast<char*>(
+      VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)));
+  ASSERT_NE(pages, nullptr);
+  DWORD before = 0;
+  ASSERT_TRUE(VirtualProtect(pages.get() + page, page, PAGE_READWRITE | PAGE_GUARD, &before));
+  auto* end = reinterpret_cast<wchar_t*>(pages.get() + page);
+  end[-3] = L'1';
+  end[-2] = L'2';
+  end[-1] = L'3';
+  EXPECT_EQ(widetext::fromBlock(end - 3, 3 * sizeof(wchar_t)), L"123") << "the whole block";
+  EXPECT_EQ(widetext::fromBlock(end - 3, 2 * sizeof(wchar_t) + 1), L"12")
+      << "an odd byte is no unit";
+  end[-2] = L'\0';
+  EXPECT_EQ(widetext::fromBlock(end - 3, 3 * sizeof(wchar_t)), L"1") << "up to the null";
+  EXPECT_FALSE(guardTouched) << "read beyond the block";
+
+  // Pasted into the salary box, which holds 8 bytes, at its start and in its middle.
+  ShownForm shown;
+  HWND box = shown.form.Edit_Kyuuyo->handle();
+  SetFocus(box);
+  SetWindowTextW(box, L"");
+  setClipboardWithoutNull(L"1234567890");
+  typeText(U"\x16");  // what Ctrl+V types
+  EXPECT_EQ(textOf(box), L"12345678") << "cut to the room";
+  SetWindowTextW(box, L"56");
+  SendMessageW(box, EM_SETSEL, 1, 1);
+  setClipboardWithoutNull(L"34");
+  typeText(U"\x16");
+  // Windows hands the block over as it is; Wine 8 writes a null over its last unit.
+  const std::wstring pasted = textOf(box);
+  EXPECT_TRUE(pasted == L"5346" || pasted == L"536") << utf8(pasted);
+}
+
+}  // namespace
