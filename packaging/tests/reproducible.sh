@@ -5,8 +5,9 @@
 # that differ the way two machines do: the folder (a deeper one), the umask (0022,
 # 0002), the locale (C.UTF-8, ja_JP.UTF-8), the time zone (UTC, Asia/Tokyo) and the
 # time of the build (the second build starts later), with SOURCE_DATE_EPOCH the last
-# commit's time. Each build gets its own copy of the sources, made under its umask,
-# and no compiler cache. Where the packages differ, diffoscope shows how.
+# commit's time. The sources are taken once, as they stand in the checkout; each
+# build gets its own copy of them, made under its umask, and no compiler cache.
+# Where the packages differ, diffoscope shows how.
 #   reproducible.sh <source dir> <scratch folder> deb|windows
 set -euo pipefail
 source_dir=$(realpath "$1") scratch=$2 kind=$3
@@ -31,9 +32,8 @@ build() (
   export LC_ALL=$3 LANG=$3 TZ=$4
   rm -rf "$folder"
   mkdir -p "$folder/src" "$folder/out"
-  # The files of the checkout as they stand, modes under this umask, as git makes them.
-  git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-    (cd "$source_dir" && tar --null -T - -cf -) | tar -xf - --no-same-permissions -C "$folder/src"
+  # Modes under this umask, as git makes them.
+  tar -xf "$scratch/sources.tar" --no-same-permissions -C "$folder/src"
   cmake -S "$folder/src" -B "$folder/src/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DBRANSOLI_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER= \
     "${toolchain[@]}" >/dev/null
@@ -45,6 +45,12 @@ build() (
   fi
   echo "built in $folder (umask $2, $3, $4): $(cd "$folder/out" && ls | tr '\n' ' ')"
 )
+
+# The files of the checkout as they stand, once, so that both builds get the same.
+rm -rf "$scratch"
+mkdir -p "$scratch"
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+  (cd "$source_dir" && tar --null -T - -cf -) >"$scratch/sources.tar"
 
 first=$scratch/1
 second=$scratch/2/a/much/deeper/build/folder
