@@ -7,7 +7,14 @@
 //                          stands), whether it has the focus, its place on the
 //                          screen, and the result box's text
 //   box_probe menu         the open context menu's place on the screen, once it is
-//                          open (5 s), and the middle of its Paste item
+//                          open (60 s), and the middle of its Paste item
+//   box_probe clipboard    how often the clipboard has changed
+//   box_probe copied <changes> <name>
+//                          once the program that owns the form has put something
+//                          on the clipboard since it had changed <changes> times
+//                          (60 s), the clipboard's text as "copied", then the box as
+//                          `box <name>` reads it
+//   box_probe clipboard-text   the clipboard's text
 //
 // Exit code 0 when it found what it looked for, 1 otherwise.
 
@@ -17,14 +24,36 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 #include "ControlNames.h"
 
 namespace {
 
+// One line whatever the value holds: its backslashes, tabs and line breaks escaped
+// as in C.
 void line(const std::string& name, const std::string& value) {
-  std::printf("%s=%s\n", name.c_str(), value.c_str());
+  std::string escaped;
+  for (const char c : value) {
+    switch (c) {
+      case '\\':
+        escaped += "\\\\";
+        break;
+      case '\t':
+        escaped += "\\t";
+        break;
+      case '\r':
+        escaped += "\\r";
+        break;
+      case '\n':
+        escaped += "\\n";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  std::printf("%s=%s\n", name.c_str(), escaped.c_str());
 }
 
 std::string rect(const RECT& r) {
@@ -89,7 +118,7 @@ HWND findMenu(HWND form) {
 int menu() {
   HWND form = findForm();
   if (!form) return 1;
-  for (int tries = 0; tries < 50; ++tries) {
+  for (int tries = 0; tries < 600; ++tries) {
     if (HWND popup = findMenu(form)) {
       RECT r{};
       GetWindowRect(popup, &r);
@@ -111,6 +140,46 @@ int menu() {
   return 1;
 }
 
+int clipboard() {
+  line("sequence", std::to_string(GetClipboardSequenceNumber()));
+  return 0;
+}
+
+std::string clipboardText() {
+  std::wstring text;
+  if (!OpenClipboard(nullptr)) return {};
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // Another program's data: never read past its block, terminated or not.
+      text.assign(units, wcsnlen(units, GlobalSize(data) / sizeof(wchar_t)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return utf8(text);
+}
+
+// The clipboard is opened only once the program owns it: a paste the program has
+// yet to make would find it taken.
+int copied(const char* since, const char* name) {
+  HWND form = findForm();
+  if (!form) return 1;
+  DWORD program = 0;
+  GetWindowThreadProcessId(form, &program);
+  const DWORD before = static_cast<DWORD>(std::strtoul(since, nullptr, 10));
+  for (int tries = 0; tries < 600; ++tries) {
+    DWORD owner = 0;
+    if (HWND window = GetClipboardOwner()) GetWindowThreadProcessId(window, &owner);
+    if (owner == program && GetClipboardSequenceNumber() != before) {
+      line("copied", clipboardText());
+      return box(name);
+    }
+    Sleep(100);
+  }
+  box(name);
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +188,12 @@ int main(int argc, char** argv) {
   int status = 2;
   if (what == "box" && argc > 2) status = box(argv[2]);
   if (what == "menu") status = menu();
+  if (what == "clipboard") status = clipboard();
+  if (what == "copied" && argc > 3) status = copied(argv[2], argv[3]);
+  if (what == "clipboard-text") {
+    line("text", clipboardText());
+    status = 0;
+  }
   std::fflush(stdout);
   return status;
 }

@@ -21,6 +21,7 @@ window tests type it, and a Japanese user types it through the input method).
 
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -46,17 +47,25 @@ def run(*command, check=True):
     return done.stdout
 
 
-def probe(*what):
+def parse(output):
+    """box_probe's name=value lines; a value's backslash, tab and line breaks come
+    escaped as in C."""
     values = {}
-    for line in run(wine_run, box_probe, *what).splitlines():
+    for line in output.split("\n"):
         name, _, value = line.partition("=")
-        values[name] = value
+        values[name] = re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), value)
     return values
+
+
+def probe(*what):
+    return parse(run(wine_run, box_probe, *what))
+
+
+ESCAPES = {"r": "\r", "n": "\n", "t": "\t"}
 
 
 def xdotool(*args):
     run("xdotool", *args)
-    time.sleep(0.3)
 
 
 def key(*names):
@@ -67,12 +76,68 @@ def type_text(text):
     xdotool("type", "--delay", "80", "--", text)
 
 
+# A program under Wine on a busy machine handles a key, or sees the clipboard change,
+# in seconds; one that has not done so within these has lost it.
+KEY_SECONDS = 60
+
+
+def wait_for(what, condition, seconds=KEY_SECONDS):
+    """The first true value of condition(), polled; fails with what after seconds."""
+    deadline = time.monotonic() + seconds
+    while not (value := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(what)
+        time.sleep(0.1)
+    return value
+
+
 def set_clipboard(text):
+    """xclip holds text in the X clipboard, once Windows programs see it there."""
     # xclip stays behind to serve the selection: not on the test's output, which it
     # would hold open.
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.2)
+    wanted = text.replace("\r\n", "\n").replace("\n", "\r\n")  # Windows' line breaks
+    wait_for(f"Wine's clipboard never showed {text!r}",
+             lambda: probe("clipboard-text").get("text") in (text, wanted))
+
+
+def handled(box, expected):
+    """Waits until the program has handled every key sent to it so far, then returns
+    the box as box_probe reads it. A probe's message is answered ahead of keys still
+    queued, so the marker is a copy to the clipboard: the program handles keys in
+    order, so once it owns a clipboard changed since, every earlier key has been
+    handled. What is copied is the selection, or the character beside the caret,
+    picked with Shift and an arrow and let go with the other arrow, so the box ends as
+    it was. Ctrl+Insert copies and types no character (Ctrl+C types the character 3,
+    which clears the result)."""
+    text, caret, (start, end) = expected
+    if start != end:
+        keys, copied = ["ctrl+Insert"], text[start:end]
+    elif caret > 0:
+        keys, copied = ["shift+Left", "ctrl+Insert", "shift+Right"], text[caret - 1]
+    else:
+        keys, copied = ["shift+Right", "ctrl+Insert", "shift+Left"], text[:1]
+    since = probe("clipboard")["sequence"]
+    key(*keys)
+    done = subprocess.run([wine_run, box_probe, "copied", since, box], capture_output=True,
+                          text=True)
+    state = parse(done.stdout)
+    if done.returncode != 0:
+        raise AssertionError(f"the program copied nothing (keys {'/'.join(keys)} with the box at "
+                             f"{state}): a key was lost, or the box is not as expected")
+    if state.get("copied") != copied:
+        raise AssertionError(f"the copy of {copied!r} gave {state.get('copied')!r}: the box is "
+                             f"at {state}")
+    # The arrow that lets the copied character go may still be on its way: the box is
+    # as expected once it has arrived, and no earlier state of the box matches.
+    wanted = {"text": text, "caret": str(caret), "selection": f"{start},{end}"}
+    deadline = time.monotonic() + KEY_SECONDS
+    while not all(state.get(name) == value for name, value in wanted.items()) and \
+            time.monotonic() < deadline:
+        time.sleep(0.1)
+        state = probe("box", box)
+    return state
 
 
 def right_click(box):
@@ -117,12 +182,12 @@ def step(box, action, text):
 def start():
     program = subprocess.Popen([wine_run, exe])
     try:
-        window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
+        window = run("timeout", str(KEY_SECONDS), "xdotool", "search", "--sync", "--onlyvisible",
                      "--name", "^Bransoli$").split()[0]
     except AssertionError:
         program.terminate()
         program.wait()
-        raise AssertionError("no window within 30 s of the start")
+        raise AssertionError(f"no window within {KEY_SECONDS} s of the start")
     return program, window
 
 
@@ -154,7 +219,10 @@ def stop(program, window):
 
 
 def check(row):
-    program, window = start()
+    try:
+        program, window = start()
+    except AssertionError as error:
+        return [f"set-up: {error}"]
     try:
         settle(window)
         box = row["box"]
@@ -171,13 +239,17 @@ def check(row):
             type_text(row["before"])
         key("Return", *(["shift+Tab"] if box == "Edit_Zeigaku" else []))
         key("Home", *["Right"] * row["caret"], *["shift+Right"] * row["selected"])
-        before = probe("box", box)
+        caret = row["caret"] + row["selected"]
+        try:
+            before = handled(box, (row["before"], caret, (row["caret"], caret)))
+        except AssertionError as error:
+            return [f"set-up: {error}"]
         tax = before["result"]
         if before["text"] != row["before"] or before["focused"] != "1" or tax == "0":
             return [f"set-up: {before}"]
         for s in row["steps"]:
             step(box, s["action"], s["text"])
-        after = probe("box", box)
+        after = handled(box, (row["after"], row["caret_after"], tuple(row["selection_after"])))
         result = after["result"]
         wanted = {"text": row["after"], "caret": str(row["caret_after"]),
                   "selection": ",".join(map(str, row["selection_after"]))}
@@ -214,8 +286,9 @@ for row in rows:
     ran += 1
     faults = attempt(row)
     # Now and then a program under Wine takes no key at all, however long it is
-    # given, though it is the active window with the X focus: such a set-up starts
-    # the row again with a fresh program, once, and says so.
+    # given, though it is the active window with the X focus, or shows no window
+    # within a minute on a busy machine: such a set-up starts the row again with a
+    # fresh program, once, and says so.
     if faults and faults[0].startswith("set-up"):
         print(f"again {row['name']}: {faults[0]}")
         faults = attempt(row)
@@ -224,4 +297,7 @@ for row in rows:
         print(f"     {fault}")
     failed += bool(faults)
 print(f"{ran} rows under Wine ({locale}), {failed} failed")
-sys.exit(1 if failed else 0)
+# A table that came out empty, or with no row for Windows, checks nothing.
+if ran == 0:
+    print(f"FAIL: no row ran, of {len(rows)} in the table")
+sys.exit(1 if failed or ran == 0 else 0)
