@@ -10,7 +10,7 @@
 #  - after the failure message (salary -5) the same with 0;
 #  - the button announces the tax as Enter does.
 # Prints the accessibility tree and the event log of one calculation. The program
-# runs with Wine's exception log: an access violation that Wine swallows fails it.
+# runs under wine-run.sh: a structured exception that Wine swallows fails it.
 #   accessibility.sh <wine-run.sh> <bransoli.exe> <probe.exe> <msaa_probe.exe> <artifacts> <locale>
 set -euo pipefail
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
@@ -26,13 +26,13 @@ keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 typed() { xdotool type --delay 80 -- "$1"; sleep 0.4; }
 field() { sed -n "s/^$1=//p" <<<"$2"; }
 
-# wine-run.sh silences Wine; here its structured-exception log is kept.
-WINEPREFIX=$BRANSOLI_WINEPREFIX WINEDEBUG=warn+seh \
-  WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" /usr/lib/wine/wine64 "$exe" 2>"$seh_log" &
+# What the program writes to stderr, and the structured exceptions wine-run.sh finds.
+"$wine_run" "$exe" 2>"$seh_log" &
 pid=$!
 events_pid=
 trap '[ -n "$events_pid" ] && kill "$events_pid" 2>/dev/null; kill "$pid" 2>/dev/null || true
-      WINEPREFIX=$BRANSOLI_WINEPREFIX /usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
+      WINEPREFIX=$BRANSOLI_WINEPREFIX /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+      grep -A20 "structured exceptions" "$seh_log" >&2 || true' EXIT
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Bransoli"
 wait_for_keyboard_focus "$window"
@@ -63,8 +63,20 @@ capture() {
   for _ in $(seq 100); do grep -qsx ready "$1" && return 0; sleep 0.1; done
   fail "the event hook did not start"
 }
+# end_capture <log> <control>: ends the capture once every event the program raised
+# before has come in. The hook gets events in the order they were raised, so Tab and
+# Shift+Tab take the focus away from <control> and back, and the focus coming back
+# is the marker.
 end_capture() {
-  sleep 0.5
+  local focus="^event=focus|control=$2|" before
+  before=$(grep -c "$focus" "$1" || true)
+  keys Tab shift+Tab
+  for _ in $(seq 600); do
+    [ "$(grep -c "$focus" "$1" || true)" -gt "$before" ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c "$focus" "$1" || true)" -gt "$before" ] ||
+    fail "the focus never came back to $2 (events: $(tr '\n' ' ' <"$1"))"
   "$wine_run" "$msaa" stop || fail "could not stop the event hook"
   wait "$events_pid" || fail "the event hook failed"
   events_pid=
@@ -78,7 +90,7 @@ wait_for_keyboard_focus "$window"
 keys Tab
 typed 300000
 keys Return
-end_capture
+end_capture "$log" Edit_Kyuuyo
 echo "--- event log of one calculation ($locale)"
 cat "$log"
 expect_eq "tax shown" "$("$wine_run" "$probe" window | sed -n 's/^Edit_Zeigaku=//p')" "13070"
@@ -89,7 +101,7 @@ expect_eq "announcement of the tax" "$(live_regions "$log")" \
 log=$artifacts/$tag-typing.log
 capture "$log"
 typed 1
-end_capture
+end_capture "$log" Edit_Kyuuyo
 expect_eq "result cleared by typing" \
   "$("$wine_run" "$probe" window | sed -n 's/^Edit_Zeigaku=//p')" "0"
 expect_eq "announcements while typing" "$(live_regions "$log")" ""
@@ -104,7 +116,7 @@ keys Return
 expect_eq "announcements while the message is open" "$(live_regions "$log")" ""
 keys Return
 "$wine_run" "$probe" closed || fail "Enter did not close the message"
-end_capture
+end_capture "$log" Edit_Kyuuyo
 echo "--- event log of the failure ($locale)"
 cat "$log"
 expect_eq "announcement after the failure" "$(live_regions "$log")" \
@@ -117,12 +129,11 @@ typed 300000
 keys Tab Tab Tab
 capture "$log"
 keys space
-end_capture
+end_capture "$log" Button2
 expect_eq "focus on the button" "$("$wine_run" "$probe" window | sed -n 's/^focus=//p')" "Button2"
 expect_eq "announcement after the button" "$(live_regions "$log")" \
   "event=liveregion|control=Edit_Zeigaku|name=税額|value=13070"
 
 wmctrl -i -c "$window"
-expect_clean_exit "$pid" "close"
-if grep -E 'exception \(code=c0000' "$seh_log"; then fail "the program hit a structured exception"; fi
+expect_clean_exit "$pid" "close (code 3: a structured exception, listed above)"
 echo "PASS ($locale)"

@@ -34,7 +34,7 @@ if [ "$(id -u)" -eq 0 ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   cp "$1" "$2" "$here/input_method.sh" "$here/../../../../scripts/e2e-common.sh" \
-     "$here/../../../../cmake/wine-prefix.sh" "$work/"
+     "$here/../../../../cmake/wine-prefix.sh" "$here/../../../../cmake/wine-run.sh" "$work/"
   chmod 755 "$work"
   chown -R "$user:" "$work"
   setpriv --reuid="$user" --regid="$user" --clear-groups -- \
@@ -49,8 +49,10 @@ private_im_session "$@"
 work=$BRANSOLI_IM_WORK exe=$1 probe=$2
 
 bash "$(dirname "$0")/wine-prefix.sh" "$work/prefix" >/dev/null
-export WINEPREFIX=$work/prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+# Through wine-run.sh, whose exception log fails a run that Wine's window procedure
+# caller swallowed an access violation in.
+wine_run=$(dirname "$0")/wine-run.sh
+export BRANSOLI_WINEPREFIX=$work/prefix WINEPREFIX=$work/prefix
 
 trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true; end_session' EXIT
 # Its XIM frontend is what Wine speaks to.
@@ -67,7 +69,7 @@ input_method() {  # on|off
 # boxes: salary, dependents and result as the probe reads them, one line.
 boxes() {
   local state
-  state=$(/usr/lib/wine/wine64 "$probe" window) || fail "the probe found no window"
+  state=$(bash "$wine_run" "$probe" window) || fail "the probe found no window"
   echo "$(sed -n 's/^Edit_Kyuuyo=//p' <<<"$state")|$(sed -n 's/^Edit_FuyouCnt=//p' <<<"$state")|$(sed -n 's/^Edit_Zeigaku=//p' <<<"$state")"
 }
 expect_boxes() {  # <what> <salary|dependents|result>
@@ -76,7 +78,7 @@ expect_boxes() {  # <what> <salary|dependents|result>
   fail "$1: boxes (salary|dependents|result) are '$got', expected '$2'"
 }
 
-LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 XMODIFIERS=@im=fcitx /usr/lib/wine/wine64 "$exe" &
+LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 XMODIFIERS=@im=fcitx bash "$wine_run" "$exe" &
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Bransoli$' | head -n 1)
 [ -n "$window" ] || fail "no window captioned Bransoli"
