@@ -334,12 +334,22 @@ def start(program, env_extra=None):
     return process, window, boxes
 
 
-def stop(process, window):
-    """Closes the window as its title bar's close button does. Not with Alt+F4: Qt's
-    accessibility bridge holds each key until the registry has answered for it, and
-    the Alt that the window manager closes the window on would still be held at exit
-    (accessibility.py closes that way on purpose). Every key sent before has been
-    handled (handled())."""
+# Qt's accessibility bridge holds each key event until the registry says whether a
+# screen reader consumed it, for at most 100 ms (its D-Bus time-out for that call).
+KEY_HOLD_SECONDS = 0.1
+
+
+def stop(process, window, boxes):
+    """Closes the window as its title bar's close button does, once no key can still
+    be held. A key event the bridge still holds when the program exits is left behind
+    unfreed (Qt's leak; LeakSanitizer fails the run): by Alt+F4, the Alt the window
+    manager closes the window on would be (accessibility.py closes that way on
+    purpose, with the registry stopped). handled() has seen the last key pressed, but
+    its release may still be held: past the bridge's time-out, one call through the
+    accessibility bus comes back only after the program has dealt with every answer
+    and time-out before it, and so let go of every key."""
+    time.sleep(2 * KEY_HOLD_SECONDS)
+    boxes["Edit_Zeigaku"].queryText().getText(0, -1)  # a round trip to the program
     subprocess.run(["wmctrl", "-i", "-c", hex(int(window))], check=True)
     try:
         code = process.wait(timeout=KEY_SECONDS)
@@ -393,7 +403,7 @@ def run_row(program, row):
             if shown != want:
                 failures.append(f"{row['name']}: result {shown!r}, expected {want!r}")
     finally:
-        stop(process, window)
+        stop(process, window, boxes)
 
 
 def japanese_menu(program):
@@ -420,7 +430,7 @@ def japanese_menu(program):
             failures.append(f"Japanese session: menu Paste gave {got!r}")
         print("Japanese session: the menu reads " + " | ".join(names))
     finally:
-        stop(process, window)
+        stop(process, window, boxes)
 
 
 def main():
