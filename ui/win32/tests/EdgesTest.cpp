@@ -1,15 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Bransoli developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What other programs hand the window, checked in its own process: the clipboard's
-// text from an owner that left the null out.
+// text from an owner that left the null out, and the accessible objects as a client
+// in the same process gets them (no marshalling in between).
 
 #include <windows.h>
 // windows.h first
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "AccessibleIdentity.h"
 #include "WindowTest.h"
 #include "platform/WideText.h"
 
@@ -85,6 +91,38 @@ TEST(Edges, ClipboardTextWithoutANullIsReadToTheEndOfItsBlockAndNoFurther) {
   // Windows hands the block over as it is; Wine 8 writes a null over its last unit.
   const std::wstring pasted = textOf(box);
   EXPECT_TRUE(pasted == L"5346" || pasted == L"536") << utf8(pasted);
+}
+
+struct ComApartment {
+  ComApartment() : initialized(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (initialized) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  bool initialized;
+};
+
+TEST(Edges, AccessibleObjectsKeepComsIdentityAndLateBindingReadsTheirTexts) {
+  const ComApartment com;
+  ShownForm shown;
+  TForm1& form = shown.form;
+  for (const Control* control :
+       std::initializer_list<const Control*>{form.Edit_Zeigaku, form.Edit_Kyuuyo,
+                                             form.Edit_FuyouCnt, form.RadioGroup1, form.Button2}) {
+    IAccessible* object = nullptr;
+    ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(
+                    control->handle(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                    reinterpret_cast<void**>(&object))) &&
+                object);
+    std::string interfaces;
+    const std::vector<std::string> broken = accessibleidentity::violations(object, &interfaces);
+    std::string lines;
+    for (const std::string& rule : broken) lines += "\n  " + rule;
+    EXPECT_TRUE(broken.empty()) << control->described().name << " hands out " << interfaces
+                                << lines;
+    object->Release();
+  }
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ expect_node "RadioGroup1\[0\]" "なし" ""
 expect_node "RadioGroup1\[1\]" "あり" ""
 expect_node Button2 "計算" "税額を算出します。"
 
+# The same objects by every way a client may take to them: each interface they hand
+# out leads to the same object and the same texts, and late binding reads them too.
+identity=$("$wine_run" "$msaa" identity) || { echo "$identity"; fail "COM's identity rules broken"; }
+echo "--- interfaces and late-bound texts ($locale)"
+echo "$identity"
+
 # capture <log>: hooks the program's events until end_capture.
 capture() {
   "$wine_run" "$msaa" events >"$1" &

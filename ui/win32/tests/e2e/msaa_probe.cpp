@@ -11,6 +11,11 @@
 //                       after a first line "ready"; the object's name and value are
 //                       read with AccessibleObjectFromEvent while the hook runs
 //   msaa_probe stop     ends a running `msaa_probe events`
+//   msaa_probe identity for each control with an accessible object of the program's
+//                       own, COM's identity rules and the late-bound texts
+//                       (AccessibleIdentity.h): one line per control,
+//                       <control>|interfaces=<names>|name=<n>|description=<d>, and
+//                       one line "broken=<control>: <rule>" per broken rule
 //
 // Exit code 0 when it found what it looked for, 1 otherwise.
 
@@ -21,7 +26,9 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "AccessibleIdentity.h"
 #include "ControlNames.h"
 
 namespace {
@@ -209,6 +216,35 @@ int events() {
   return 0;
 }
 
+int identity() {
+  HWND form = findForm();
+  if (!form) return 1;
+  int broken = 0;
+  for (const char* name :
+       {"Edit_Zeigaku", "Edit_Kyuuyo", "Edit_FuyouCnt", "RadioGroup1", "Button2"}) {
+    HWND control = GetDlgItem(form, controlId(form::kForm1, name));
+    IAccessible* object = nullptr;
+    if (!control ||
+        FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))) ||
+        !object) {
+      emit(std::string(name) + "|no accessible object");
+      ++broken;
+      continue;
+    }
+    std::string interfaces;
+    const std::vector<std::string> rules = accessibleidentity::violations(object, &interfaces);
+    const auto [accName, accDescription] = accessibleidentity::texts(object);
+    emit(std::string(name) + "|interfaces=" + interfaces + "|name=" + utf8(accName) +
+         "|description=" + utf8(accDescription));
+    for (const std::string& rule : rules) emit("broken=" + std::string(name) + ": " + rule);
+    broken += static_cast<int>(rules.size());
+    object->Release();
+  }
+  return broken == 0 ? 0 : 1;
+}
+
 int stop() {
   HANDLE stop = OpenEventW(EVENT_MODIFY_STATE, FALSE, kStopEvent);
   if (!stop) return 1;
@@ -227,6 +263,7 @@ int main(int argc, char** argv) {
   if (what == "tree") status = tree();
   if (what == "events") status = events();
   if (what == "stop") status = stop();
+  if (what == "identity") status = identity();
   std::fflush(stdout);
   CoUninitialize();
   return status;
