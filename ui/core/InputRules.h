@@ -11,9 +11,12 @@
 //    by the byte limit (ByteLimit.h), a read-only box takes nothing, and text written
 //    by assistive technology is the user's input like a paste.
 //  - The feedback for an insertion the box refuses.
+//  - What a key press in a box gives: its key-down code, its characters, and whether
+//    the box types it or edits with it.
 //  - Which key presses click the push button, once per press.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -79,7 +82,46 @@ struct Modifiers {
   bool shift = false;
   bool ctrl = false;
   bool alt = false;
+  bool altGr = false;  // the third-level key, where the platform tells it from Ctrl+Alt
 };
+
+// A key press in an edit box. The key is its virtual-key code (letters and digits
+// their ASCII capitals, Enter 13 from either Enter key, Backspace 8, Tab 9, Escape 27,
+// Space 32, Delete 46; 0 for a key without one). typed is what the keyboard layout
+// made of the key with the modifiers held (a control character included), empty when
+// it made nothing; it decides only for keys that type.
+struct KeyPress {
+  std::uint16_t key = 0;
+  Modifiers held;
+  std::u32string_view typed;
+  bool autoRepeat = false;
+};
+
+// What the box and the window's handlers make of a key press.
+struct KeyOutcome {
+  std::uint16_t keyDown = 0;  // the code of the key-down event, always raised first
+  std::u32string characters;  // then one character event per code page 932 byte of these
+  bool inserts = false;       // the box takes the characters in as typed text (admit)
+  bool boxEdits = false;      // the box's own handling of the key runs: caret moves,
+                              // deletion, and its shortcuts (select all, copy, cut,
+                              // paste, undo)
+};
+
+// The one rule for keys in an edit box, the same on every platform:
+//  - Enter, either one, with any modifiers: key-down 13, then the character 13, and
+//    nothing else, so the result its key-down computed stays on show.
+//  - Alt without Ctrl is a menu key: no character event, nothing typed, no editing.
+//  - The third level (AltGr, or Ctrl+Alt where the layout makes it that) types the
+//    character it makes like any typed character; with a key that types nothing
+//    there, AltGr is as if not held, while Ctrl+Alt is a chord that does nothing.
+//  - Ctrl with a letter raises its control character (Ctrl+M 13, Ctrl+J 10, ...)
+//    and types nothing; the box's own shortcuts run. Ctrl with any other key that
+//    types raises nothing.
+//  - Backspace raises 8, Escape 27, with Shift or Ctrl too; Tab, Delete and the keys
+//    that move the caret raise none.
+//  - Any other key raises what the layout typed and types it when it is printable.
+// An auto-repeat is a press like the first.
+[[nodiscard]] KeyOutcome keyPress(const KeyPress& press);
 
 // Whether the key clicks the button: Enter only without Shift, Ctrl or Alt, Space
 // with any; once per press, never for the auto-repeat of a key held down.
