@@ -119,27 +119,20 @@ void EditBox::pasteLimited(QClipboard::Mode mode) {
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
-  // A handler that fails ends the key: the box does not take it in.
+  // What the press gives is the core's key rule; a handler that fails ends the key,
+  // and the box does not take it in.
+  const input::KeyOutcome outcome = keyevents::outcome(*event);
   if (onKeyDown) {
-    quint16 key = keyevents::virtualKey(*event);
+    quint16 key = outcome.keyDown;
     if (!runHandlerGuarded([&] { onKeyDown(this, key, event->modifiers()); })) return;
   }
   QPointer<EditBox> alive(this);
-  if (!raiseCharacters(keyevents::characters(*event)) || !alive) return;
-
-  if (event == QKeySequence::Paste) {  // Ctrl+V, Shift+Insert
-    pasteLimited(QClipboard::Clipboard);
-    event->accept();
+  if (!raiseCharacters(keyevents::committedCharacters(fromU32(outcome.characters))) || !alive)
     return;
-  }
-  // A key that types text: the box takes what fits, here before QLineEdit sees it.
-  const QString typed = event->text();
-  // Keys whose text is a control character (Enter, Backspace, Escape, Tab) are
-  // commands to QLineEdit, not text.
-  const bool typesText = !typed.isEmpty() && typed.front().unicode() >= 0x20 &&
-                         typed.front().unicode() != 0x7f &&
-                         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (typesText) {
+
+  if (outcome.inserts) {
+    // The box takes what fits, here before QLineEdit sees it.
+    const QString typed = event->text();
     const QString taken = admitOverSelection(input::Way::Typed, typed).taken;
     if (taken.isEmpty()) {
       event->accept();  // refused: the box and its selection stay as they are
@@ -152,8 +145,25 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
       event->setAccepted(cut.isAccepted());
       return;
     }
+    QLineEdit::keyPressEvent(event);
+    return;
   }
-  QLineEdit::keyPressEvent(event);
+  if (!outcome.boxEdits) {
+    // Enter, a menu key or a chord: not the box's. QLineEdit would type Alt with a
+    // printable key.
+    event->ignore();
+    return;
+  }
+  if (event == QKeySequence::Paste) {  // Ctrl+V, Shift+Insert
+    pasteLimited(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  // The box's own editing and shortcuts, with no text to type.
+  QKeyEvent editing(event->type(), event->key(), event->modifiers(), QString(),
+                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
+  QLineEdit::keyPressEvent(&editing);
+  event->setAccepted(editing.isAccepted());
 }
 
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {

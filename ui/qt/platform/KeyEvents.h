@@ -4,10 +4,13 @@
 // Qt delivers one key-press event per key. The window's handlers expect what a
 // desktop platform's message loop makes of it: a key-down event with a 16-bit
 // virtual-key code, then, for keys that type something, one character event per
-// byte of code page 932. This is that translation, as one table.
+// byte of code page 932. This is the translation of Qt's keys to the core's key
+// rule (InputRules.h), which decides what each press gives.
 
 #include <QtGlobal>
 #include <string>
+
+#include "InputRules.h"
 
 class QKeyEvent;
 
@@ -18,10 +21,11 @@ namespace keyevents {
 // table does not know.
 [[nodiscard]] quint16 virtualKey(const QKeyEvent& event);
 
-// Bytes of the character events the key press types, in order; empty when it types
-// none (Tab, Delete, arrows, Home, End, function keys, modifiers alone, Alt+key).
-// Enter types 13 whatever the modifiers, Backspace 8, Escape 27, Ctrl+letter its
-// control code; printable text its code page 932 bytes.
+// What the key rule makes of the key press.
+[[nodiscard]] input::KeyOutcome outcome(const QKeyEvent& event);
+
+// Bytes of the character events the key press raises, in order (the rule's
+// characters in code page 932).
 [[nodiscard]] std::string characters(const QKeyEvent& event);
 
 // Bytes of text committed by an input method, one character event per byte.
