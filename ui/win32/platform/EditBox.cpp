@@ -23,6 +23,15 @@ ShiftState heldModifiers() {
   return static_cast<ShiftState>(state);
 }
 
+// Windows gives the third-level key (AltGr) as Ctrl+Alt; the key rule takes it so.
+input::Modifiers ruleModifiers(ShiftState held) {
+  return {.shift = (held & ssShift) != 0, .ctrl = (held & ssCtrl) != 0, .alt = (held & ssAlt) != 0};
+}
+
+// The scan code of a key message, with the extended-key flag.
+unsigned scanCode(LPARAM lParam) { return static_cast<unsigned>(lParam >> 16) & 0x1FFu; }
+bool autoRepeat(LPARAM lParam) { return (lParam & (LPARAM{1} << 30)) != 0; }
+
 // Code points before a UTF-16 offset of text.
 std::size_t codePointsBefore(std::wstring_view text, std::size_t units) {
   return widetext::toU32(text.substr(0, std::min(units, text.size()))).size();
@@ -43,18 +52,9 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (onKeyDown) {
-        auto key = static_cast<WORD>(wParam);
-        if (!runGuarded([&] { onKeyDown(this, key, heldModifiers()); })) return 0;
-      }
-      // The EDIT control pastes Shift+Insert itself, past WM_PASTE (Wine's does): the
-      // clipboard goes in through the same cut as every other paste.
-      if (message == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0) {
-        pasteClipboard();
-        return 0;
-      }
-      break;
+      return keyDown(window, message, wParam, lParam);
     case WM_CHAR:
+    case WM_SYSCHAR:
     case WM_IME_CHAR:
       return typed(window, message, wParam, lParam);
     // The EDIT control composes in place, and deletes the selection as composing
@@ -100,6 +100,40 @@ LRESULT EditBox::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
   return DefSubclassProc(window, message, wParam, lParam);
 }
 
+// The key rule decides from the key-down message what it can without the character
+// Windows makes of the key later: Enter's 13 (Windows makes Ctrl+Enter 10, and
+// Ctrl+Alt+Enter nothing), Backspace's 8, Escape's 27, Ctrl+letter's control character.
+// Those are raised here, and the character message of the same key is then not raised
+// again.
+LRESULT EditBox::keyDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const ShiftState held = heldModifiers();
+  const input::KeyOutcome outcome = input::keyPress({.key = static_cast<std::uint16_t>(wParam),
+                                                     .held = ruleModifiers(held),
+                                                     .typed = {},
+                                                     .autoRepeat = autoRepeat(lParam)});
+  raisedAtKeyDown_.reset();
+  if (onKeyDown) {
+    WORD key = outcome.keyDown;
+    if (!runGuarded([&] { onKeyDown(this, key, held); })) return 0;
+  }
+  if (!outcome.characters.empty()) {
+    raisedAtKeyDown_ = scanCode(lParam);
+    if (!raiseCharacters(outcome.characters)) return 0;
+  }
+  if (!outcome.boxEdits) {
+    // Enter, a menu key or a chord: not the box's. Alt's keys go on to the window's
+    // own handling (Alt+F4, the window menu), past the EDIT's (its Alt+Backspace undo).
+    return message == WM_SYSKEYDOWN ? DefWindowProcW(window, message, wParam, lParam) : 0;
+  }
+  // The EDIT control pastes Shift+Insert itself, past WM_PASTE (Wine's does): the
+  // clipboard goes in through the same cut as every other paste.
+  if (wParam == VK_INSERT && (held & ssShift)) {
+    pasteClipboard();
+    return 0;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
 LRESULT EditBox::typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const auto unit = static_cast<wchar_t>(wParam);
   if (unit >= 0xD800 && unit <= 0xDBFF) {  // the rest of the character follows
@@ -112,13 +146,35 @@ LRESULT EditBox::typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
   highSurrogate_ = 0;
   const std::u32string character = widetext::toU32(units);
 
-  if (!raiseCharacters(character)) return 0;
+  if (message == WM_IME_CHAR) {
+    if (!raiseCharacters(character)) return 0;
+    insert(input::Way::Committed, character);
+    return 0;
+  }
+  // The key that made the character, from its scan code; 0 for a character another
+  // program sent.
+  const unsigned scan = scanCode(lParam);
+  const auto key =
+      static_cast<std::uint16_t>(scan ? MapVirtualKeyW(scan & 0xFF, MAPVK_VSC_TO_VK) : 0);
+  const input::KeyOutcome outcome = input::keyPress({.key = key,
+                                                     .held = ruleModifiers(heldModifiers()),
+                                                     .typed = character,
+                                                     .autoRepeat = autoRepeat(lParam)});
+  const bool raised = raisedAtKeyDown_ == scan;
+  raisedAtKeyDown_.reset();
+  if (!raised && !raiseCharacters(outcome.characters)) return 0;
+  if (outcome.inserts) {
+    insert(input::Way::Typed, outcome.characters);
+    return 0;
+  }
+  // Alt's characters go on to the window's menu key (Alt+Space: the window menu).
+  if (message == WM_SYSCHAR) return DefWindowProcW(window, message, wParam, lParam);
   const char32_t c = character.front();
-  if (c == U'\r' || c == U'\n') return 0;  // a single-line box takes no line break
+  if (!outcome.boxEdits || c >= 0x20) return 0;  // nothing the box types or edits with
+  if (c == U'\r' || c == U'\n') return 0;        // a single-line box takes no line break
   // Backspace and the editing shortcuts (Ctrl+A, C, V, X, Z) arrive as control
   // characters; the box handles them, a paste coming back as WM_PASTE.
-  if (c == 0x7F) return 0;  // Ctrl+Backspace: the old EDIT would insert it as a glyph
-  if (c == 0x16) {          // Ctrl+V: the EDIT skips WM_PASTE in a read-only box
+  if (c == 0x16) {  // Ctrl+V: the EDIT skips WM_PASTE in a read-only box
     pasteClipboard();
     return 0;
   }
@@ -126,9 +182,7 @@ LRESULT EditBox::typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     SendMessageW(window, EM_SETSEL, 0, -1);
     return 0;
   }
-  if (c < 0x20) return DefSubclassProc(window, message, wParam, lParam);
-  insert(message == WM_IME_CHAR ? input::Way::Committed : input::Way::Typed, character);
-  return 0;
+  return DefSubclassProc(window, message, wParam, lParam);
 }
 
 bool EditBox::raiseCharacters(std::u32string_view characters) {

@@ -8,8 +8,11 @@
 //    Shift+Insert, an input method's WM_IME_CHAR or result string) is caught here
 //    and only the part that fits goes in, with EM_REPLACESEL; the text around it
 //    stays;
-//  - every WM_KEYDOWN raises onKeyDown with the virtual-key code, and every typed
-//    character one onKeyPress per code page 932 byte, before the box takes it in;
+//  - every key press raises onKeyDown with the virtual-key code, then one onKeyPress
+//    per code page 932 byte of its characters, before the box takes it in; what a
+//    press gives, and whether the box types it or edits with it, is the core's key
+//    rule (InputRules.h), to which WM_KEYDOWN, WM_SYSKEYDOWN, WM_CHAR and WM_SYSCHAR
+//    are translated;
 //  - what each way in (typing, both paste keys, the context menu, an input method)
 //    takes, and which focus selects the whole text, follow the shared input rules
 //    (InputRules.h);
@@ -50,6 +53,7 @@ class EditBox : public Control {
   LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  LRESULT keyDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT typed(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool raiseCharacters(std::u32string_view characters);  // false when a handler failed
   // An insertion by one of the ways text gets in, cut by the rules every box follows;
@@ -72,5 +76,7 @@ class EditBox : public Control {
   bool readOnly_;
   bool clicking_ = false;
   wchar_t highSurrogate_ = 0;
+  // The scan code of the key whose characters its key-down raised.
+  std::optional<unsigned> raisedAtKeyDown_;
   Selection beforeComposition_;
 };
