@@ -95,6 +95,107 @@ TEST(SharedBehaviour, CasesOnTheQtWindow) {
   }
 }
 
+// A key row's key press as X11 gives it to Qt: the third level (AltGr) as the group
+// switch, and the key named by the character that level made.
+QKeyEvent keyRowPress(const behaviour::KeyRow& row) {
+  using behaviour::Held;
+  using behaviour::KeyName;
+  Qt::KeyboardModifiers modifiers;
+  switch (row.held) {
+    case Held::None:
+      break;
+    case Held::Shift:
+      modifiers = Qt::ShiftModifier;
+      break;
+    case Held::Ctrl:
+      modifiers = Qt::ControlModifier;
+      break;
+    case Held::Alt:
+      modifiers = Qt::AltModifier;
+      break;
+    case Held::CtrlAlt:
+      modifiers = Qt::ControlModifier | Qt::AltModifier;
+      break;
+    case Held::AltGr:
+      modifiers = Qt::GroupSwitchModifier;
+      break;
+  }
+  int key = Qt::Key_unknown;
+  switch (row.key) {
+    case KeyName::Enter:
+      key = Qt::Key_Return;
+      break;
+    case KeyName::KeypadEnter:
+      key = Qt::Key_Enter;
+      modifiers |= Qt::KeypadModifier;
+      break;
+    case KeyName::Digit7:
+      key = Qt::Key_7;
+      break;
+    case KeyName::LetterQ:
+      key = Qt::Key_Q;
+      break;
+    case KeyName::LetterM:
+      key = Qt::Key_M;
+      break;
+    case KeyName::LetterJ:
+      key = Qt::Key_J;
+      break;
+    case KeyName::Space:
+      key = Qt::Key_Space;
+      break;
+    case KeyName::Backspace:
+      key = Qt::Key_Backspace;
+      break;
+    case KeyName::Escape:
+      key = Qt::Key_Escape;
+      break;
+    case KeyName::Delete:
+      key = Qt::Key_Delete;
+      break;
+    case KeyName::Tab:
+      key = row.held == Held::Shift ? Qt::Key_Backtab : Qt::Key_Tab;
+      break;
+  }
+  const QString text = QString::fromStdU32String(std::u32string(row.typed));
+  const bool thirdLevel = row.held == Held::AltGr || row.held == Held::CtrlAlt;
+  if (thirdLevel && text.size() == 1 && text.front().isPrint() && text.front() != u' ')
+    key = text.front().unicode();
+  return QKeyEvent(QEvent::KeyPress, key, modifiers, text);
+}
+
+TEST(SharedBehaviour, KeyRowsOnTheQtWindow) {
+  for (const behaviour::KeyRow& row : behaviour::kKeyRows) {
+    SCOPED_TRACE(std::string(row.name));
+    DialogWatcher watcher;
+    TForm1 form(&app());
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Set-up, as the table describes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.Edit_Kyuuyo);
+    for (char32_t c : std::u32string_view(U"1300000")) typeCharacter(form.Edit_Kyuuyo, c);
+    QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Return);
+    QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Home);
+    QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Delete);
+    ASSERT_EQ(form.Edit_Kyuuyo->text().toStdString(), behaviour::kKeyRowsStartBox);
+    ASSERT_EQ(form.Edit_Zeigaku->text().toStdString(), behaviour::kKeyRowsStartResult);
+
+    QKeyEvent press = keyRowPress(row);
+    QApplication::sendEvent(form.Edit_Kyuuyo, &press);
+    QKeyEvent release(QEvent::KeyRelease, press.key(), press.modifiers(), press.text());
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+
+    const std::string result = form.Edit_Zeigaku->text().toStdString();
+    EXPECT_EQ(form.Edit_Kyuuyo->text().toStdString(), row.box);
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(focusName(form).toStdString(), row.focus);
+    EXPECT_EQ(result == "13070", row.commandRan) << "the command's tax of 300000";
+    EXPECT_EQ(!watcher.seen.empty(), row.message);
+  }
+}
+
 TEST(SharedBehaviour, TabCycleOnTheQtWindow) {
   for (int spouse : {0, 1}) {
     SCOPED_TRACE(spouse);

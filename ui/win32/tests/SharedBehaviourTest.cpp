@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "WindowTest.h"
+#include "platform/Form.h"
+#include "platform/WideText.h"
 #include "testing/BehaviourCases.h"
 
 namespace {
@@ -65,6 +67,140 @@ TEST(SharedBehaviour, CasesOnTheWindowsWindow) {
     EXPECT_EQ(utf8(textOf(form.Edit_FuyouCnt->handle())), c.fuyouCnt);
     EXPECT_EQ(utf8(textOf(form.Edit_Zeigaku->handle())), c.zeigaku);
     EXPECT_EQ(static_cast<int>(watcher.seen.size()), c.messages);
+  }
+}
+
+// What Windows makes of a key row's key press. Ctrl+Enter is the character 10 and
+// Ctrl+Backspace 127; Ctrl with a digit makes nothing, with Space a space; Ctrl+Alt
+// makes only a third-level character; Delete makes none, nor does Tab, which the form
+// takes as it goes by. The third-level key (AltGr) Wine reports as a key of its own,
+// with neither Ctrl nor Alt held, and the character it made.
+std::u32string windowsCharacter(const behaviour::KeyRow& row) {
+  using behaviour::Held;
+  using behaviour::KeyName;
+  const bool printable =
+      !row.typed.empty() && row.typed.front() >= 0x20 && row.typed.front() != 0x7F;
+  if (row.key == KeyName::Delete || row.key == KeyName::Tab) return {};
+  if (row.held == Held::CtrlAlt) return printable ? std::u32string(row.typed) : std::u32string();
+  if (row.held == Held::Ctrl) {
+    switch (row.key) {
+      case KeyName::Enter:
+      case KeyName::KeypadEnter:
+        return U"\n";
+      case KeyName::Backspace:
+        return U"\x7f";
+      case KeyName::Digit7:
+        return {};
+      case KeyName::Space:
+        return U" ";
+      default:
+        break;
+    }
+  }
+  return std::u32string(row.typed);
+}
+
+WORD windowsKey(behaviour::KeyName key) {
+  using behaviour::KeyName;
+  switch (key) {
+    case KeyName::Enter:
+    case KeyName::KeypadEnter:
+      return VK_RETURN;
+    case KeyName::Digit7:
+      return '7';
+    case KeyName::LetterQ:
+      return 'Q';
+    case KeyName::LetterM:
+      return 'M';
+    case KeyName::LetterJ:
+      return 'J';
+    case KeyName::Space:
+      return VK_SPACE;
+    case KeyName::Backspace:
+      return VK_BACK;
+    case KeyName::Escape:
+      return VK_ESCAPE;
+    case KeyName::Delete:
+      return VK_DELETE;
+    case KeyName::Tab:
+      break;
+  }
+  return VK_TAB;
+}
+
+// Handles what is waiting as the message loop does, but for translating keys: the
+// test posts the character message itself.
+void deliver() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    Form* form = Form::fromHandle(GetAncestor(message.hwnd, GA_ROOT));
+    if (form && form->handleDialogKey(message)) continue;
+    DispatchMessageW(&message);
+  }
+}
+
+// The key row's press as Windows delivers it to the focused window: the modifiers in
+// the keyboard state, the key-down (a system key with Alt alone), the character
+// message Windows makes of it, the key-up.
+void pressKeyRow(const behaviour::KeyRow& row) {
+  using behaviour::Held;
+  const bool shift = row.held == Held::Shift;
+  const bool ctrl = row.held == Held::Ctrl || row.held == Held::CtrlAlt;
+  const bool alt = row.held == Held::Alt || row.held == Held::CtrlAlt;
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  state[VK_SHIFT] = state[VK_LSHIFT] = shift ? 0x80 : 0;
+  state[VK_CONTROL] = state[VK_LCONTROL] = ctrl ? 0x80 : 0;
+  state[VK_MENU] = state[VK_LMENU] = alt ? 0x80 : 0;
+  SetKeyboardState(state);
+  const WORD key = windowsKey(row.key);
+  const bool extended = row.key == behaviour::KeyName::KeypadEnter || key == VK_DELETE;
+  const bool system = alt && !ctrl;
+  const LPARAM lParam = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 |
+                        (extended ? LPARAM{1} << 24 : 0) | (alt ? LPARAM{1} << 29 : 0);
+  HWND target = GetFocus();
+  PostMessageW(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, lParam);
+  deliver();
+  for (wchar_t unit : widetext::fromU32(windowsCharacter(row))) {
+    PostMessageW(GetFocus(), system ? WM_SYSCHAR : WM_CHAR, unit, lParam);
+  }
+  // Alt+Space opens the window menu, whose loop a timer ends.
+  const UINT_PTR menuTimer =
+      SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  deliver();
+  KillTimer(nullptr, menuTimer);
+  PostMessageW(GetFocus(), system ? WM_SYSKEYUP : WM_KEYUP, key,
+               lParam | static_cast<LPARAM>(0xC0000000));
+  deliver();
+  state[VK_SHIFT] = state[VK_LSHIFT] = state[VK_CONTROL] = state[VK_LCONTROL] = state[VK_MENU] =
+      state[VK_LMENU] = 0;
+  SetKeyboardState(state);
+}
+
+TEST(SharedBehaviour, KeyRowsOnTheWindowsWindow) {
+  for (const behaviour::KeyRow& row : behaviour::kKeyRows) {
+    SCOPED_TRACE(std::string(row.name));
+    ShownForm shown;
+    TForm1& form = shown.form;
+    DialogWatcher watcher(DialogWatcher::Answer::Escape, form.handle());
+    // Set-up, as the table describes it.
+    pressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), form.Edit_Kyuuyo->handle());
+    typeText(U"1300000");
+    pressKey(VK_RETURN);
+    pressKey(VK_HOME);
+    pressKey(VK_DELETE);
+    ASSERT_EQ(utf8(textOf(form.Edit_Kyuuyo->handle())), behaviour::kKeyRowsStartBox);
+    ASSERT_EQ(utf8(textOf(form.Edit_Zeigaku->handle())), behaviour::kKeyRowsStartResult);
+
+    pressKeyRow(row);
+
+    const std::string result = utf8(textOf(form.Edit_Zeigaku->handle()));
+    EXPECT_EQ(utf8(textOf(form.Edit_Kyuuyo->handle())), row.box);
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(focusName(form), row.focus);
+    EXPECT_EQ(result == "13070", row.commandRan) << "the command's tax of 300000";
+    EXPECT_EQ(!watcher.seen.empty(), row.message);
   }
 }
 
