@@ -15,6 +15,7 @@
 //                          (60 s), the clipboard's text as "copied", then the box as
 //                          `box <name>` reads it
 //   box_probe clipboard-text   the clipboard's text
+//   box_probe dialogs      how many dialog boxes (message boxes) of the program show
 //
 // Exit code 0 when it found what it looked for, 1 otherwise.
 
@@ -180,6 +181,26 @@ int copied(const char* since, const char* name) {
   return 1;
 }
 
+BOOL CALLBACK countDialog(HWND window, LPARAM counted) {
+  static DWORD process = 0;
+  if (!process) GetWindowThreadProcessId(findForm(), &process);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (owner == process && IsWindowVisible(window) && std::wstring(className) == L"#32770")
+    ++*reinterpret_cast<int*>(counted);
+  return TRUE;
+}
+
+int dialogs() {
+  if (!findForm()) return 1;
+  int counted = 0;
+  EnumWindows(countDialog, reinterpret_cast<LPARAM>(&counted));
+  line("dialogs", std::to_string(counted));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,6 +215,7 @@ int main(int argc, char** argv) {
     line("text", clipboardText());
     status = 0;
   }
+  if (what == "dialogs") status = dialogs();
   std::fflush(stdout);
   return status;
 }
