@@ -35,14 +35,15 @@ trap cleanup EXIT
 
 # The worked example, from the start-up focus in the result box: Tab to the salary
 # box (its "0" selected), 300000, Tab Tab to the spouse choice, Right to あり,
-# Shift+Tab back to the dependents box, 1, Enter.
+# Shift+Tab back to the dependents box, 1, Enter; then Tab Tab to the button, so that
+# no blinking caret is caught in the picture.
 worked_example() {
   wait_for_keyboard_focus "$1"
   xdotool key --delay 80 Tab
   xdotool type --delay 80 300000
   xdotool key --delay 80 Tab Tab Right shift+Tab
   xdotool type --delay 80 1
-  xdotool key --delay 80 Return
+  xdotool key --delay 80 Return Tab Tab
   sleep 1
 }
 
@@ -61,15 +62,15 @@ picture() {
   echo "$2: $(identify -format '%wx%h' "$2"), $(stat -c %s "$2") bytes"
 }
 
-# The Linux edition; the result is read back by copying it (Tab from the dependents
-# box: spouse, button, result box, its text selected), after the picture.
+# The Linux edition; the result is read back by copying it (Tab from the button to
+# the result box selects its text), after the picture.
 "$program" &
 pids+=($!)
 window=$(main_window "${pids[-1]}")
 [ -n "$window" ] || fail "the Linux edition shows no window"
 worked_example "$window"
 picture "$window" docs/window-linux.png
-xdotool key --delay 80 Tab Tab Tab ctrl+c
+xdotool key --delay 80 Tab ctrl+c
 sleep 0.3
 expect_eq "Linux edition's tax" "$(xclip -o -selection clipboard)" "8000"
 xdotool windowclose "$window" 2>/dev/null || wmctrl -i -c "$window"
