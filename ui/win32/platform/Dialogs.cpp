@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 
 #include <windows.h>
+// windows.h first
+#include <commctrl.h>
 
 #include <vector>
 
@@ -20,18 +22,65 @@ HWND& owner() {
   return window;
 }
 
-BOOL CALLBACK disableEnabled(HWND window, LPARAM disabled) {
-  if (IsWindowEnabled(window)) {
+// The windows of the thread disabled while a box is open, and the box's owner.
+struct OpenBox {
+  HWND owner;
+  std::vector<HWND> disabled;
+  OpenBox* outer;  // a box opened while this one is open
+};
+OpenBox* openBox = nullptr;
+
+BOOL CALLBACK disableEnabled(HWND window, LPARAM data) {
+  auto* box = reinterpret_cast<OpenBox*>(data);
+  if (window != box->owner && IsWindowEnabled(window)) {
     EnableWindow(window, FALSE);
-    reinterpret_cast<std::vector<HWND>*>(disabled)->push_back(window);
+    box->disabled.push_back(window);
   }
   return TRUE;
 }
 
+void enableAgain(OpenBox& box) {
+  for (HWND window : box.disabled) {
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+  }
+  box.disabled.clear();
+}
+
+// The box's OK (Enter, Escape, a click, closing it) ends it: the windows are enabled
+// again first, so that the window the box then activates, and a window manager that
+// gives the focus to what is left, find the form able to take it.
+LRESULT CALLBACK closingBox(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR data) {
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    enableAgain(*reinterpret_cast<OpenBox*>(data));
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, &closingBox, 0);
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// Finds the box as the system creates it for the owner.
+LRESULT CALLBACK watchCreation(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && openBox) {
+    const auto* created = reinterpret_cast<const CBT_CREATEWNDW*>(lParam);
+    const auto window = reinterpret_cast<HWND>(wParam);
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (created->lpcs->hwndParent == openBox->owner && std::wstring(className) == L"#32770") {
+      SetWindowSubclass(window, &closingBox, 0, reinterpret_cast<DWORD_PTR>(openBox));
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // Every window of the thread is disabled while the box is open. An ownerless box
 // (MB_TASKMODAL) would do that itself, but gets a task bar entry of its own; an owned
-// one disables only its owner, so the rest is done here. The system centres the box
-// on the screen either way. A box with only OK takes Escape as OK.
+// one disables only its owner, so the rest is done here. The owner is left to the
+// box: a box that finds its owner disabled leaves it so when it closes, and the
+// system then activates another program's window. The box enables and activates its
+// owner as it closes, which hands the activation on to the form, enabled by then.
+// The system centres the box on the screen either way. A box with only OK takes
+// Escape as OK.
 // Disabling the windows takes the focus from the control that had it; the window and
 // the control get it back once the box closes.
 void showBox(const std::wstring& text, UINT icon) {
@@ -39,12 +88,14 @@ void showBox(const std::wstring& text, UINT icon) {
   HWND focus = GetFocus();
   HWND boxOwner = owner() && IsWindow(owner()) ? owner() : nullptr;
   if (boxOwner) {
-    std::vector<HWND> disabled;
-    EnumThreadWindows(GetCurrentThreadId(), disableEnabled, reinterpret_cast<LPARAM>(&disabled));
+    OpenBox box{boxOwner, {}, openBox};
+    EnumThreadWindows(GetCurrentThreadId(), disableEnabled, reinterpret_cast<LPARAM>(&box));
+    openBox = &box;
+    HHOOK hook = SetWindowsHookExW(WH_CBT, &watchCreation, nullptr, GetCurrentThreadId());
     MessageBoxW(boxOwner, text.c_str(), caption().c_str(), MB_OK | icon | MB_APPLMODAL);
-    for (HWND window : disabled) {
-      if (IsWindow(window)) EnableWindow(window, TRUE);
-    }
+    if (hook) UnhookWindowsHookEx(hook);
+    openBox = box.outer;
+    enableAgain(box);
   } else {
     MessageBoxW(nullptr, text.c_str(), caption().c_str(), MB_OK | icon | MB_TASKMODAL);
   }

@@ -54,6 +54,7 @@ int window() {
   thread.cbSize = sizeof(thread);
   GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
   line("active", thread.hwndActive == form ? "form" : "other");
+  line("foreground", GetForegroundWindow() == form ? "form" : "other");
   line("focus", thread.hwndFocus ? nameOfId(GetDlgCtrlID(thread.hwndFocus)) : "none");
   if (thread.hwndFocus) {
     const auto selection = static_cast<DWORD>(SendMessageW(thread.hwndFocus, EM_GETSEL, 0, 0));
