@@ -4,26 +4,16 @@
 // One per window-test program: a modal dialog that opens while no DialogWatcher of
 // the running test is there to answer it fails that test at once, by name, and is
 // closed, so a fault that makes the command fail costs milliseconds, not ctest's
-// time-out. A claimed dialog still open after a while is treated the same way.
+// time-out. A claimed dialog still open after a while is treated the same way. It
+// looks only when a window shows, so it changes no test's timing.
 
-#include <gtest/gtest.h>
+#include <QObject>
 
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
-
-class DialogWatchdog : public ::testing::EmptyTestEventListener {
+class DialogWatchdog : public QObject {
  public:
+  // Watches every window the application shows from now on.
   DialogWatchdog();
 
-  void OnTestStart(const ::testing::TestInfo& test) override;
-  void OnTestEnd(const ::testing::TestInfo& test) override;
-
- private:
-  void check();
-
-  QTimer timer_;
-  QPointer<QWidget> open_;  // the modal widget seen last, and since when
-  QElapsedTimer openFor_;
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };

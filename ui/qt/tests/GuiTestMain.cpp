@@ -14,10 +14,6 @@ int main(int argc, char** argv) {
   Application application(argc, argv);
   application.setTitle(QStringLiteral("Quilmark"));
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
-  auto* watchdog = new DialogWatchdog;
-  listeners.Append(watchdog);
-  const int result = RUN_ALL_TESTS();
-  delete listeners.Release(watchdog);  // its timer goes before the application object
-  return result;
+  const DialogWatchdog watchdog;
+  return RUN_ALL_TESTS();
 }

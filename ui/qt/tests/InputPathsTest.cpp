@@ -37,16 +37,23 @@ using inputpaths::Action;
 
 QString qt(std::u32string_view text) { return QString::fromStdU32String(std::u32string(text)); }
 
+// Where the keyboard sends a key: the focused control, which a test must have.
+QWidget* focused() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) ADD_FAILURE() << "no control has the focus";
+  return focus;
+}
+
 void typeText(std::u32string_view text) {
   for (char32_t c : text) {
     const int key =
         c < 0x80 ? int{QChar(static_cast<char16_t>(c)).toUpper().unicode()} : int{Qt::Key_unknown};
-    sendKey(QApplication::focusWidget(), key, QString::fromUcs4(&c, 1));
+    if (QWidget* focus = focused()) sendKey(focus, key, QString::fromUcs4(&c, 1));
   }
 }
 
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+  if (QWidget* focus = focused()) QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
 }
 
 // Right-clicks the box through its window, as the platform delivers the click, and
@@ -72,7 +79,14 @@ void withContextMenu(EditBox* box, const std::function<void(QMenu*)>& choose) {
   QWindow* window = box->window()->windowHandle();
   const QPoint at = box->mapTo(box->window(), QPoint(box->width() - 4, box->height() / 2));
   QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+  watchdog.stop();  // the menu's loop has ended
   EXPECT_TRUE(opened) << "no context menu opened";
+  // The focus comes back to the box once the menu has closed; the user's next key
+  // waits for it.
+  EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }))
+      << "the focus did not come back to the box, but to "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                      : std::string("no control"));
 }
 
 QAction* pasteItem(QMenu* menu) {
@@ -134,7 +148,7 @@ void perform(TForm1& form, EditBox* box, const inputpaths::Step& step) {
       dropText(box, text);
       break;
     case Action::Commit:
-      commit(QApplication::focusWidget(), text);
+      if (QWidget* focus = focused()) commit(focus, text);
       break;
     case Action::AccessibleInsert: {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
