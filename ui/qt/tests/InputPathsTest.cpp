@@ -64,6 +64,12 @@ void withContextMenu(EditBox* box, const std::function<void(QMenu*)>& choose) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu || !menu->isVisible() || opened) return;
+    // Qt's offscreen platform activates the menu through its event queue: a choice
+    // made before that leaves the activation to arrive for a closed menu, and no
+    // window active after it.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+        QGuiApplication::focusWindow() != menu->windowHandle())
+      return;
     opened = true;
     choose(menu);
   });
