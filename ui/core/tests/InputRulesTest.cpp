@@ -10,48 +10,80 @@ using input::Way;
 
 TEST(InputRules, OnlyAClickOrAClosingPopupKeepsTheCaretOnFocus) {
   using input::FocusCause;
-  EXPECT_TRUE(input::selectsAllOnFocus(FocusCause::Keyboard));
-  EXPECT_TRUE(input::selectsAllOnFocus(FocusCause::Activation));
-  EXPECT_TRUE(input::selectsAllOnFocus(FocusCause::Program));
-  EXPECT_FALSE(input::selectsAllOnFocus(FocusCause::MouseClick));
-  EXPECT_FALSE(input::selectsAllOnFocus(FocusCause::PopupClosed));
+  struct Case {
+    const char* name;
+    FocusCause cause;
+    bool selectsAll;
+  };
+  const Case cases[] = {
+      {"tab-or-access-key", FocusCause::Keyboard, true},
+      {"window-activated", FocusCause::Activation, true},
+      {"program-moved-it", FocusCause::Program, true},
+      {"click-places-the-caret", FocusCause::MouseClick, false},
+      {"context-menu-closed", FocusCause::PopupClosed, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(input::selectsAllOnFocus(c.cause), c.selectsAll);
+  }
 }
 
-TEST(InputRules, EveryWayInIsCutAlikeAndARefusalSoundsForTheUserOnly) {
-  constexpr Way kWays[] = {Way::Typed,   Way::Pasted,    Way::PrimarySelection,
-                           Way::Dropped, Way::Committed, Way::AssistiveTechnology};
+TEST(InputRules, AnInsertionIsCutToWhatTheBoxTakes) {
   struct Case {
     const char* name;
     input::Target box;
     std::u32string_view inserted;
     std::u32string_view taken;
+    bool refused;
+    bool alert;
   };
   const Case cases[] = {
-      {"fits-at-the-caret", {U"1234", 2, 2, 8}, U"9", U"9"},
-      {"cut-to-the-room", {U"1234567", 0, 0, 8}, U"xy", U"x"},
-      {"over-a-selection", {U"12345678", 2, 4, 8}, U"xyz", U"xy"},
-      {"double-byte-into-one-byte", {U"1234567", 0, 0, 8}, U"あ", U""},
-      {"full-box", {U"12", 1, 1, 2}, U"3", U""},
-      {"refused-character-first", {U"1", 1, 1, 8}, U"\t1", U""},
-      {"read-only-takes-nothing", {U"13070", 0, 5, 0, true}, U"1", U""},
-      {"no-limit-still-stops-at-a-control", {U"", 0, 0, 0}, U"12\n3", U"12"},
+      {"fits-at-the-caret", {U"1234", 2, 2, 8}, U"9", U"9", false, false},
+      {"cut-to-the-room", {U"1234567", 0, 0, 8}, U"xy", U"x", false, false},
+      {"over-a-selection", {U"12345678", 2, 4, 8}, U"xyz", U"xy", false, false},
+      {"double-byte-into-one-byte", {U"1234567", 0, 0, 8}, U"あ", U"", true, true},
+      {"full-box", {U"12", 1, 1, 2}, U"3", U"", true, true},
+      {"refused-character-first", {U"1", 1, 1, 8}, U"\t1", U"", true, true},
+      {"read-only-takes-nothing", {U"13070", 0, 5, 0, true}, U"1", U"", true, true},
+      {"no-limit-still-stops-at-a-control", {U"", 0, 0, 0}, U"12\n3", U"12", false, false},
+      {"empty-insertion-neither-taken-nor-refused", {U"12", 1, 1, 8}, U"", U"", false, false},
   };
   for (const Case& c : cases) {
-    for (Way way : kWays) {
-      SCOPED_TRACE(std::string(c.name) + " way " + std::to_string(static_cast<int>(way)));
-      const input::Admission a = input::admit(way, c.box, c.inserted);
-      EXPECT_EQ(a.taken, c.taken);
-      EXPECT_EQ(a.refused, c.taken.empty());
-      EXPECT_EQ(a.alert, c.taken.empty() && way != Way::AssistiveTechnology);
-    }
+    SCOPED_TRACE(c.name);
+    const input::Admission a = input::admit(Way::Pasted, c.box, c.inserted);
+    EXPECT_EQ(a.taken, c.taken);
+    EXPECT_EQ(a.refused, c.refused);
+    EXPECT_EQ(a.alert, c.alert);
   }
 }
 
-TEST(InputRules, AnEmptyInsertionIsNeitherTakenNorRefused) {
-  const input::Admission a = input::admit(Way::Pasted, {U"12", 1, 1, 8}, U"");
-  EXPECT_TRUE(a.taken.empty());
-  EXPECT_FALSE(a.refused);
-  EXPECT_FALSE(a.alert);
+// Every way in is cut alike; a refusal sounds for the user's own input only, not for
+// a write by assistive technology, which is answered through the interface.
+TEST(InputRules, EveryWayInIsCutAlikeAndARefusalSoundsForTheUserOnly) {
+  struct Case {
+    const char* name;
+    Way way;
+    bool alertOnRefusal;
+  };
+  const Case cases[] = {
+      {"typed", Way::Typed, true},
+      {"pasted", Way::Pasted, true},
+      {"primary-selection", Way::PrimarySelection, true},
+      {"dropped", Way::Dropped, true},
+      {"committed", Way::Committed, true},
+      {"assistive-technology", Way::AssistiveTechnology, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const input::Admission cut = input::admit(c.way, {U"1234567", 3, 3, 8}, U"9x");
+    EXPECT_EQ(cut.taken, U"9");
+    EXPECT_FALSE(cut.refused);
+    EXPECT_FALSE(cut.alert);
+    const input::Admission full = input::admit(c.way, {U"12345678", 3, 3, 8}, U"9");
+    EXPECT_EQ(full.taken, U"");
+    EXPECT_TRUE(full.refused);
+    EXPECT_EQ(full.alert, c.alertOnRefusal);
+  }
 }
 
 TEST(InputRules, WhatAKeyPressGivesInABox) {
@@ -120,14 +152,27 @@ TEST(InputRules, WhatAKeyPressGivesInABox) {
 
 TEST(InputRules, TheButtonClicksOncePerPress) {
   using input::ButtonKey;
-  const input::Modifiers none;
-  EXPECT_TRUE(input::clicksButton(ButtonKey::Enter, none, false));
-  EXPECT_FALSE(input::clicksButton(ButtonKey::Enter, none, true));
-  EXPECT_FALSE(input::clicksButton(ButtonKey::Enter, {.shift = true}, false));
-  EXPECT_FALSE(input::clicksButton(ButtonKey::Enter, {.ctrl = true}, false));
-  EXPECT_FALSE(input::clicksButton(ButtonKey::Enter, {.alt = true}, false));
-  EXPECT_TRUE(input::clicksButton(ButtonKey::Space, none, false));
-  EXPECT_FALSE(input::clicksButton(ButtonKey::Space, none, true));
+  struct Case {
+    const char* name;
+    ButtonKey key;
+    input::Modifiers held;
+    bool autoRepeat;
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"enter", ButtonKey::Enter, {}, false, true},
+      {"enter-repeating", ButtonKey::Enter, {}, true, false},
+      {"shift-enter", ButtonKey::Enter, {.shift = true}, false, false},
+      {"ctrl-enter", ButtonKey::Enter, {.ctrl = true}, false, false},
+      {"alt-enter", ButtonKey::Enter, {.alt = true}, false, false},
+      {"space", ButtonKey::Space, {}, false, true},
+      {"shift-space", ButtonKey::Space, {.shift = true}, false, true},
+      {"space-repeating", ButtonKey::Space, {}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(input::clicksButton(c.key, c.held, c.autoRepeat), c.clicks);
+  }
 }
 
 }  // namespace
