@@ -6,8 +6,9 @@
 // Texts are byte strings in the window's code page, Shift-JIS (code page 932). The
 // rules look at single bytes, and every byte of a double-byte Shift-JIS character or
 // a half-width katakana that could end a number is 128 or more, so no rule ever
-// mistakes part of a Japanese character for a digit, a sign or white space. The Qt
-// window converts between its QStrings and these bytes at its edge.
+// mistakes part of a Japanese character for a digit, a sign or white space. Each
+// edition's window converts between its own strings (QString, UTF-16) and these
+// bytes at its edge.
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shift-JIS as the window's code page 932, on Unicode code points. Backed by the C
-// library's iconv, so no toolkit is needed here.
+// library's iconv on Linux and by the system's code page functions on Windows
+// (Cp932Backend.h), so no toolkit is needed here.
 
 #include <cstddef>
 #include <string>

@@ -6,10 +6,9 @@
 // Orca speaks a text change only in the focused object, so a new value in a box
 // the user is not in goes unheard; but it speaks an object of the notification
 // role whenever that object becomes showing, wherever the focus is. Qt 6.4 has no
-// announcement call (6.8 has QAccessibleAnnouncementEvent; the announcer is kept
-// for Debian 12, and Orca 48 speaks it as Orca 43 does), so the announcer is such an
-// object: a widget that draws nothing, takes no focus or clicks, and is shown anew
-// with each text.
+// announcement call (QAccessibleAnnouncementEvent came in 6.8), so the announcer is
+// such an object: a widget that draws nothing, takes no focus or clicks, and is shown
+// anew with each text.
 //
 // While its window is inactive (a message box has just closed and the window
 // manager has yet to hand the focus back) the text waits for the window to become

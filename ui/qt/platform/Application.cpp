@@ -27,8 +27,8 @@ std::string localeNotice;
   std::_Exit(1);
 }
 
-// Qt 6.8 warns, over four lines, of a locale that is not UTF-8 (and then uses
-// C.UTF-8) before it connects to the display: a notice, never why no window opened.
+// Qt warns, over four lines, of a locale that is not UTF-8 (and then uses C.UTF-8)
+// before it connects to the display: a notice, never why no window opened.
 bool isLocaleNotice(const QString& message) {
   return message.startsWith(QLatin1String("Detected locale "));
 }
@@ -61,8 +61,8 @@ int& watchingDisplayConnection(int& argc, char** argv) {
   return argc;
 }
 
-// What Qt 6.8 fixed, worked around where the Qt the program runs on is older: the
-// package built on Debian 12 (Qt 6.4) runs on Debian 13 (Qt 6.8) too.
+// The package built against the older Qt also runs on the newer one, so a
+// workaround for what Qt 6.8 fixed asks the Qt it runs on.
 bool qtBefore68() {
   static const bool before = QLibraryInfo::version() < QVersionNumber(6, 8);
   return before;
@@ -72,8 +72,8 @@ bool qtBefore68() {
 // request to close them, as X11 has it. Qt 6.4's Wayland plugin passes a
 // compositor's close request through QWindow::close(), which skips that check, so
 // the main window would close under its message and take the message with it. The
-// request reaches the native window as a spontaneous close event. (Qt 6.4 only;
-// 6.8 refuses it itself, kept for Debian 12.)
+// request reaches the native window as a spontaneous close event. Qt 6.8 refuses it
+// itself; no Qt bug names the change, so the check goes with Qt 6.4.
 bool closeBlockedByModal(QObject* receiver, const QEvent* event) {
   if (event->type() != QEvent::Close || !event->spontaneous() || !qtBefore68()) return false;
   auto* window = qobject_cast<QWindow*>(receiver);
@@ -94,13 +94,12 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() {
   mainForm_.reset();  // the window and its controls go first, as always
-  // Qt 6.4's Wayland plugin can hang for ever while it disconnects at exit: its
-  // event thread waits in wl_display_read_events for a reader that never reads,
-  // and ~QWaylandDisplay waits for that thread (seen under sway, right after
-  // another client read the clipboard). Nothing is left that the system does not
-  // undo itself, so on Wayland the process ends here, with the program's exit code.
-  // (Needed on Qt 6.4 and 6.8: under sway 1.10, Qt 6.8 hung so in one of five
-  // runs of the Wayland test without it.)
+  // Qt's Wayland plugin can hang for ever while it disconnects at exit: its event
+  // thread waits in wl_display_read_events for a reader that never reads, and
+  // ~QWaylandDisplay waits for that thread. Nothing is left that the system does not
+  // undo itself, so on Wayland the process ends here. No Qt bug is filed for it; it
+  // can go once the test wayland_native_and_platform_choice, run repeatedly without
+  // it, never hangs.
   if (platformName().startsWith(QLatin1String("wayland"))) {
     std::fflush(nullptr);
     std::_Exit(0);

@@ -29,11 +29,9 @@ QWidget* owningWindow() {
 
 void runModal(QMessageBox& box) {
   // The text is the alert's accessible name, which every screen reader speaks as it
-  // opens. Where it looks for the text beside the name differs: Orca 43 in the
-  // labels inside the alert, Orca 48 only in its description, since it passes over
-  // a label of fewer than three words, which a Japanese sentence without spaces is;
-  // and a description Orca 43 speaks after the label again. The label then names
-  // the alert and neither repeats it. The caption stays on the title bar.
+  // opens; screen readers differ in where they look for more (a label inside, or
+  // the description), so the name alone carries it and nothing is said twice. The
+  // caption stays on the title bar.
   box.setAccessibleName(box.text());
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);

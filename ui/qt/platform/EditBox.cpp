@@ -67,8 +67,8 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
 
   // QLineEdit's undo and redo can leave the caret past the end of the text, where
   // the next insertion would be padded with spaces the user never typed, or a
-  // selection that starts before the text. Both are put back inside the text.
-  // (Needed on Qt 6.4 and 6.8.)
+  // selection that starts before the text. Both are put back inside the text. No Qt
+  // bug is filed for it; it can go once BoxModelTest passes without it.
   const auto keepCaretInText = [this] {
     if (hasSelectedText() && selectionStart() < 0) deselect();
     if (cursorPosition() > text().size()) setCursorPosition(int(text().size()));
@@ -205,9 +205,9 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
   // The standard menu, with its Paste going through the byte limit. Qt 6.8 names
-  // the menu's actions ("edit-paste"). Qt 6.4 names none: there Paste is the one with
-  // QLineEdit's own (translated) caption, before the tab that leads its shortcut
-  // (Qt 6.4 only; kept for Debian 12).
+  // the menu's actions ("edit-paste"); Qt 6.4 names none, so there Paste is the one
+  // with QLineEdit's own (translated) caption, before the tab that leads its
+  // shortcut. No Qt bug names the change; the caption match goes with Qt 6.4.
   std::unique_ptr<QMenu> menu(createStandardContextMenu());
   const QString pasteCaption = QLineEdit::tr("&Paste");
   const auto isPaste = [&pasteCaption](const QAction* action) {

@@ -4,8 +4,10 @@
 // What a screen reader learns of an EditBox: its text, selection and caret, as from
 // Qt's own line-edit interface, with two differences:
 //  - one text-attribute run covers the whole text. Qt's line edit reports every run
-//    as empty (Qt 6.4, and 6.8 still), and Orca builds a field's spoken value from
-//    the runs, so it read "13070" as "1307" and "0" as nothing;
+//    as empty, and Orca builds a field's spoken value from the runs, so it would
+//    read "13070" as "1307". No Qt bug is filed for it; it can go once
+//    AccessibilityTest's AttributeRunsCoverTheWholeValue passes on Qt's own
+//    interface;
 //  - text that an assistive tool inserts keeps the box's byte limit, as a paste does.
 //    Qt's own interface sets such text as if the program had.
 
