@@ -7,6 +7,7 @@
 // interrupts.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -22,6 +23,17 @@
 #include "QuitOnSignal.h"
 
 namespace {
+
+// The run with socket pairs failing (CMakeLists.txt) proves it has its preload.
+TEST(QuitOnSignalSetUp, SocketPairsFailExactlyWhenTheRunSaysSo) {
+  int ends[2] = {-1, -1};
+  const bool failed = ::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0;
+  if (!failed) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+  }
+  EXPECT_EQ(failed, !qEnvironmentVariableIsEmpty("BRANSOLI_SOCKETPAIR_FAILS"));
+}
 
 class QuitOnSignal : public ::testing::Test {
  protected:
