@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 #include "Dialogs.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+// Qt can log from its own threads (D-Bus, Wayland) while QApplication connects.
+std::mutex startupMessagesMutex;
 std::string programName = "bransoli";
 std::string firstStartupWarning;
 std::string localeNotice;
@@ -37,6 +40,7 @@ bool isLocaleNotice(const QString& message) {
 // warnings and then qFatal, which aborts. Say it in one line instead, with the
 // first reason Qt gave.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  const std::lock_guard lock(startupMessagesMutex);
   if (type != QtFatalMsg) {
     if (isLocaleNotice(message)) {
       localeNotice = message.toStdString();
@@ -87,6 +91,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(watchingDisplayConnection(argc, argv), argv) {
   qInstallMessageHandler(nullptr);
   // With a window open, Qt's own notices are said after all.
+  const std::lock_guard lock(startupMessagesMutex);
   for (const std::string* notice : {&localeNotice, &firstStartupWarning}) {
     if (!notice->empty()) std::fprintf(stderr, "%s\n", notice->c_str());
   }
