@@ -27,8 +27,8 @@ namespace {
 // it comes back.
 bool queueHandled() {
   bool marker = false;
-  QMetaObject::invokeMethod(
-      qApp, [&marker] { marker = true; }, Qt::QueuedConnection);
+  const auto setMarker = [&marker] { marker = true; };
+  QMetaObject::invokeMethod(qApp, setMarker, Qt::QueuedConnection);
   return QTest::qWaitFor([&marker] { return marker; });
 }
 
