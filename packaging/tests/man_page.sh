@@ -10,6 +10,9 @@ set -euo pipefail
 english=$1 japanese=$2
 deb=$(ls "$3"/bransoli_*.deb)
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# man renders and col reads the Japanese page as UTF-8 only in a UTF-8 locale; a bare
+# root or a container has none set.
+export LC_ALL=C.UTF-8
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
