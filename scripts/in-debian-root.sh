@@ -86,10 +86,15 @@ comm -z -23 \
   <(cd "$copy" && find . \( -path './build*' -o -path ./.git \) -prune -o ! -type d -printf '%P\0' | sort -z) \
   <(git ls-files -z --cached --others --exclude-standard | sort -z) |
   (cd "$copy" && xargs -0 -r rm -f --)
-# A checkout of its own, with the same files known to git (the style test lists them).
+# A checkout of its own, with the same files known to git (the style test lists them)
+# and one commit of the source's last commit time (the packages' SOURCE_DATE_EPOCH).
 rm -rf "$copy/.git"
 git -C "$copy" init -q
 git -C "$copy" add -A
+last_commit_time=$(git log -1 --format=%ct)
+GIT_AUTHOR_DATE="@$last_commit_time" GIT_COMMITTER_DATE="@$last_commit_time" \
+  git -C "$copy" -c user.name=Bransoli -c user.email=bransoli@localhost \
+  commit -q --no-verify --no-gpg-sign -m "copy of $(git rev-parse --short HEAD)"
 phase "source copied"
 
 # The command in a process group of its own, so that being stopped stops all of it

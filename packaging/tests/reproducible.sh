@@ -13,7 +13,8 @@ set -euo pipefail
 source_dir=$(realpath "$1") scratch=$2 kind=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v diffoscope >/dev/null || fail "diffoscope is not installed (diffoscope-minimal)"
-SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct)
+SOURCE_DATE_EPOCH=$(git -C "$source_dir" log -1 --format=%ct) ||
+  fail "$source_dir has no commit to take SOURCE_DATE_EPOCH from"
 export SOURCE_DATE_EPOCH
 second_locale=ja_JP.UTF-8
 locale -a | grep -qix ja_jp.utf8 || second_locale=C  # not generated: still not C.UTF-8
