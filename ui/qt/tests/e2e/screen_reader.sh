@@ -69,10 +69,19 @@ CONF
 touch "$XDG_CONFIG_HOME/speech-dispatcher/modules/espeak-ng.conf"
 speech-dispatcher --run-single --timeout 0 --log-dir "$work" \
   --config-dir "$XDG_CONFIG_HOME/speech-dispatcher" >"$work/speechd.out" 2>&1 &
-pids+=($!)
+speechd=$!
+pids+=("$speechd")
 socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
-timeout 10 bash -c "until [ -S '$socket' ]; do sleep 0.1; done" ||
-  fail "speech-dispatcher did not open $socket"
+# On a loaded machine it may take a while to open its socket; if it ends instead, say
+# what it printed.
+for _ in $(seq 600); do
+  [ ! -S "$socket" ] || break
+  kill -0 "$speechd" 2>/dev/null ||
+    fail "speech-dispatcher ended without opening $socket: $(cat "$work/speechd.out")"
+  sleep 0.1
+done
+[ -S "$socket" ] ||
+  fail "speech-dispatcher did not open $socket within 60 s: $(cat "$work/speechd.out")"
 
 # What a desktop does when the user turns the screen reader on: Qt then exposes the
 # program on the accessibility bus, with no variable of our own.
