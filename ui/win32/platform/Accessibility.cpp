@@ -5,8 +5,10 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "AccessibleProxy.h"
 #include "SystemLibrary.h"
@@ -52,15 +54,64 @@ IAccPropServices* annotationServices() {
   return services;
 }
 
-// Drops the window's annotations with it.
-LRESULT CALLBACK clearAnnotations(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR) {
-  if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(window, &clearAnnotations, kAnnotatedId);
-    if (IAccPropServices* services = annotationServices()) {
-      MSAAPROPID live = kLiveSettingProperty;
-      services->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &live, 1);
-      services->Release();
+// The windows' one thread's state: whether a client has come, whether COM was started
+// for it, and the live regions.
+struct State {
+  bool active = false;
+  bool comStarted = false;
+  std::vector<HWND> liveRegions;
+};
+
+State& state() {
+  static State instance;
+  return instance;
+}
+
+void annotateLiveRegion(HWND box) {
+  IAccPropServices* services = annotationServices();
+  if (!services) return;
+  VARIANT polite;
+  VariantInit(&polite);
+  polite.vt = VT_I4;
+  polite.lVal = kLivePolite;
+  // E_NOTIMPL on Wine, which has no UI Automation client to read it.
+  services->SetHwndProp(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty,
+                        polite);
+  services->Release();
+}
+
+// Starts what a client needs, once, on the windows' thread: COM, then the annotations
+// (which load oleacc).
+void activate() {
+  State& current = state();
+  if (current.active) return;
+  current.active = true;
+  current.comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  for (HWND box : current.liveRegions) {
+    if (IsWindow(box)) annotateLiveRegion(box);
+  }
+}
+
+bool screenReaderRuns() {
+  BOOL runs = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &runs, 0) && runs;
+}
+
+// Starts a client's needs at its first request, and drops the box's annotation with it.
+LRESULT CALLBACK liveRegion(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR) {
+  if (message == WM_GETOBJECT) {
+    activate();
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, &liveRegion, kAnnotatedId);
+    std::vector<HWND>& boxes = state().liveRegions;
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), window), boxes.end());
+    if (state().active) {
+      if (IAccPropServices* services = annotationServices()) {
+        MSAAPROPID live = kLiveSettingProperty;
+        services->ClearHwndProps(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &live, 1);
+        services->Release();
+      }
     }
   }
   return DefSubclassProc(window, message, wParam, lParam);
@@ -72,7 +123,11 @@ LRESULT CALLBACK answerGetObject(HWND window, UINT message, WPARAM wParam, LPARA
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(window, &answerGetObject, kDescribedId);
     delete texts;
-  } else if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+  } else if (message == WM_GETOBJECT) {
+    activate();
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) {
+      return DefSubclassProc(window, message, wParam, lParam);
+    }
     static auto* const lresultFromObject =
         systemFunction<LresultFromObjectFn>(L"oleacc.dll", "LresultFromObject");
     if (lresultFromObject) {
@@ -88,11 +143,12 @@ LRESULT CALLBACK answerGetObject(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-ComApartment::ComApartment()
-    : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+ComApartment::ComApartment() = default;
 
 ComApartment::~ComApartment() {
-  if (initialized_) CoUninitialize();
+  State& current = state();
+  if (current.comStarted) CoUninitialize();
+  current = State{};
 }
 
 void describe(HWND window, std::wstring name, std::wstring description) {
@@ -105,22 +161,18 @@ void describe(HWND window, std::wstring name, std::wstring description) {
 }
 
 void makeLiveRegion(HWND box) {
-  IAccPropServices* services = annotationServices();
-  if (!services) return;
-  VARIANT polite;
-  VariantInit(&polite);
-  polite.vt = VT_I4;
-  polite.lVal = kLivePolite;
-  // E_NOTIMPL on Wine, which has no UI Automation client to read it.
-  if (SUCCEEDED(services->SetHwndProp(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                      kLiveSettingProperty, polite))) {
-    SetWindowSubclass(box, &clearAnnotations, kAnnotatedId, 0);
+  if (!SetWindowSubclass(box, &liveRegion, kAnnotatedId, 0)) return;
+  state().liveRegions.push_back(box);
+  if (state().active) {
+    annotateLiveRegion(box);
+  } else if (screenReaderRuns()) {
+    activate();
   }
-  services->Release();
 }
 
 void announce(HWND box, const std::wstring& words) {
   NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, box, OBJID_CLIENT, CHILDID_SELF);
+  if (!state().active) return;  // no client has asked for the box yet
 
   static auto* const hostProvider =
       systemFunction<UiaHostProviderFromHwndFn>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");

@@ -11,6 +11,9 @@
 // Each system function beyond the known DLLs is looked up at run time, so the exe
 // starts where it is missing (Wine 8 has no UiaRaiseNotificationEvent, and its
 // dynamic annotation setters return E_NOTIMPL).
+// Only a program that is read pays for it: COM, oleacc and UI Automation are started
+// by the first WM_GETOBJECT one of these windows gets, or at once when the system
+// says a screen reader runs; until then a live region is only noted.
 
 #include <windows.h>
 
@@ -18,17 +21,13 @@
 
 namespace accessibility {
 
-// COM on the calling thread, which the proxies and dynamic annotation need, for as
-// long as it lives.
+// Ends COM on the calling thread with this object if a client started it there.
 class ComApartment {
  public:
   ComApartment();
   ~ComApartment();
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialized_;
 };
 
 // Answers WM_GETOBJECT (OBJID_CLIENT) of window with its standard proxy, given name
