@@ -24,7 +24,6 @@ class Application : public QApplication {
   // The title names the application on the desktop (its WM_CLASS class) and is the
   // caption of its dialogs; window captions stay as each window sets them.
   void setTitle(const QString& title);
-  [[nodiscard]] QString title() const { return applicationName(); }
 
   // Creates the main window, owned by the application, hidden until run().
   template <typename FormType>
@@ -33,7 +32,6 @@ class Application : public QApplication {
     reference = form.get();
     mainForm_ = std::move(form);
   }
-  [[nodiscard]] QWidget* mainForm() const { return mainForm_.get(); }
 
   // Shows the main window and processes messages until it is closed.
   int run();

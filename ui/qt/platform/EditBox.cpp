@@ -127,8 +127,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     if (!runHandlerGuarded([&] { onKeyDown(this, key, event->modifiers()); })) return;
   }
   QPointer<EditBox> alive(this);
-  if (!raiseCharacters(keyevents::committedCharacters(fromU32(outcome.characters))) || !alive)
-    return;
+  if (!raiseCharacters(toSjis(fromU32(outcome.characters))) || !alive) return;
 
   if (outcome.inserts) {
     // The box takes what fits, here before QLineEdit sees it.
@@ -169,7 +168,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {
   // Preedit text is not typed yet; only the commit string reaches the handlers.
   QPointer<EditBox> alive(this);
-  if (!raiseCharacters(keyevents::committedCharacters(event->commitString())) || !alive) {
+  if (!raiseCharacters(toSjis(event->commitString())) || !alive) {
     // Drop the commit but let the input method end its composition.
     QInputMethodEvent ended;
     QLineEdit::inputMethodEvent(&ended);

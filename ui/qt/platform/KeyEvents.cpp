@@ -60,9 +60,7 @@ input::KeyOutcome outcome(const QKeyEvent& event) {
 }
 
 std::string characters(const QKeyEvent& event) {
-  return committedCharacters(fromU32(outcome(event).characters));
+  return toSjis(fromU32(outcome(event).characters));
 }
-
-std::string committedCharacters(const QString& text) { return toSjis(text); }
 
 }  // namespace keyevents

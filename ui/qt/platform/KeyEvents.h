@@ -28,7 +28,4 @@ namespace keyevents {
 // characters in code page 932).
 [[nodiscard]] std::string characters(const QKeyEvent& event);
 
-// Bytes of text committed by an input method, one character event per byte.
-[[nodiscard]] std::string committedCharacters(const QString& text);
-
 }  // namespace keyevents

@@ -50,7 +50,6 @@ class Application final : public FormOwner {
     reference = created.get();
     mainForm_ = std::move(created);
   }
-  [[nodiscard]] Form* mainForm() const { return mainForm_.get(); }
 
   // Shows the main form and processes messages until it is closed.
   void run();

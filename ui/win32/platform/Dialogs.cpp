@@ -117,7 +117,6 @@ std::wstring fromNarrow(const char* text) {
 
 void setDialogCaption(std::wstring text) { caption() = std::move(text); }
 void setDialogOwner(HWND window) { owner() = window; }
-const std::wstring& dialogCaption() { return caption(); }
 
 void showMessageDialog(const std::wstring& text) { showBox(text, 0); }
 

@@ -13,7 +13,6 @@
 
 // The application title the dialogs carry; "Quilmark" once the entry function set it.
 void setDialogCaption(std::wstring caption);
-[[nodiscard]] const std::wstring& dialogCaption();
 // The window that owns the dialogs; none before the application window exists and
 // after it is gone (a start-up failure's dialog then has an entry of its own).
 void setDialogOwner(HWND owner);

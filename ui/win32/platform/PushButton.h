@@ -16,7 +16,6 @@ class PushButton : public Control {
   static constexpr form::Kind kKind = form::Kind::Button;
 
   [[nodiscard]] HWND tabStop() const override { return handle(); }
-  [[nodiscard]] HWND tooltip() const { return tooltip_; }
   void command(HWND from, WORD code) override;
   void setFont(HFONT font) override;
 
