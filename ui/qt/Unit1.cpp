@@ -17,7 +17,9 @@ TForm1::TForm1(Application* /*owner: keeps the window for the whole run*/) {
   addScreenReaderSupport();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
 
 void TForm1::Button2Click(QObject* /*Sender*/) { runCalculate(*this); }
 

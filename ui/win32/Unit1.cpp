@@ -15,7 +15,9 @@ TForm1::TForm1(FormOwner* owner) : Form(owner, form::kForm1) {
   addScreenReaderSupport();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
 
 void TForm1::Button2Click(Control* /*Sender*/) { runCalculate(*this); }
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <memory>
 
 #include "DialogWatcher.h"
 #include "TestInput.h"
@@ -51,6 +52,14 @@ class Form1Test : public ::testing::Test {
 
   TForm1 form{&app()};
 };
+
+// Form1 names the application's window while it lives, and no window after it.
+TEST(Form1Global, NamesNoWindowOnceItsFormIsGone) {
+  auto form = std::make_unique<TForm1>(&app());
+  Form1 = form.get();
+  form.reset();
+  EXPECT_EQ(Form1, nullptr);
+}
 
 TEST_F(Form1Test, OpensWithZerosNashiAndTheFocusOnTheSelectedResult) {
   EXPECT_EQ(form.windowTitle(), "Bransoli");

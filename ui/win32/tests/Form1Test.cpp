@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "Cp932.h"
@@ -26,6 +27,14 @@ std::pair<DWORD, DWORD> selection(HWND edit) {
   DWORD end = 0;
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {start, end};
+}
+
+// Form1 names the application's window while it lives, and no window after it.
+TEST(Form1, TheGlobalNamesNoWindowOnceItsFormIsGone) {
+  auto form = std::make_unique<TForm1>(&app());
+  Form1 = form.get();
+  form.reset();
+  EXPECT_EQ(Form1, nullptr);
 }
 
 TEST(Form1, OpensAtItsDesignedBoundsWithZerosNashiAndTheResultSelected) {
