@@ -139,7 +139,8 @@ class EditBoxAccessibleImpl : public QAccessibleWidget,
   }
 
  private:
-  // QLineEdit's fixed gap between its frame and its text.
+  // QLineEdit's fixed gap between its contents rectangle and its text: a private
+  // constant of Qt's (QLineEditPrivate::horizontalMargin), with no public way to ask.
   static constexpr int kHorizontalMargin = 2;
 
   EditBox* box() const { return static_cast<EditBox*>(widget()); }

@@ -6,14 +6,21 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QMargins>
 #include <QPainter>
 #include <QRadioButton>
+
+namespace {
+// The choices inside the frame: clear of its line on the left, close to it elsewhere,
+// so that two rows of the form's font fit the group's described height.
+constexpr QMargins kChoiceMargins{8, 2, 4, 2};
+}  // namespace
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void RadioGroup::setItems(const QStringList& items, int columns) {
   auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(8, 2, 4, 2);
+  layout->setContentsMargins(kChoiceMargins);
   layout->setSpacing(0);
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < items.size(); ++i) {

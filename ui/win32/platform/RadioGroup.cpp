@@ -60,14 +60,19 @@ void RadioGroup::place(int dpi, POINT scroll) {
   Control::place(dpi, scroll);
   // The choices in equal columns inside the frame, vertically centred below its top
   // line.
+  // In the description's pixels: clear of the frame's line at either side, below
+  // its top line, one row of the form's font per row of choices.
+  constexpr int kSideInset = 8;
+  constexpr int kTopInset = 10;
+  constexpr int kRowHeight = 18;
   const form::Control& d = described();
   const int columns = std::max(1, d.columns);
-  const int inner = d.bounds.width - 16;
+  const int inner = d.bounds.width - 2 * kSideInset;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const int column = static_cast<int>(i) % columns;
     const int row = static_cast<int>(i) / columns;
-    const form::Bounds b{d.bounds.left + 8 + column * inner / columns, d.bounds.top + 10 + row * 18,
-                         inner / columns, 18};
+    const form::Bounds b{d.bounds.left + kSideInset + column * inner / columns,
+                         d.bounds.top + kTopInset + row * kRowHeight, inner / columns, kRowHeight};
     const RECT r = scaled(b, dpi, scroll);
     MoveWindow(buttons_[i], r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
   }
