@@ -234,7 +234,11 @@ Control::ValueWrite EditBox::writeAccessibleValue(std::wstring_view value) {
 }
 
 void EditBox::pasteClipboard() {
-  if (!OpenClipboard(handle())) return;
+  // Another program holding the clipboard open refuses the whole paste.
+  if (!OpenClipboard(handle())) {
+    if (alert) alert();
+    return;
+  }
   std::wstring pasted;
   if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {

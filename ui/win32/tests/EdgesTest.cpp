@@ -93,6 +93,67 @@ TEST(Edges, ClipboardTextWithoutANullIsReadToTheEndOfItsBlockAndNoFurther) {
   EXPECT_TRUE(pasted == L"5346" || pasted == L"536") << utf8(pasted);
 }
 
+// Another program holding the clipboard open, from a thread of its own, for as long
+// as the object lives.
+class ClipboardHeldOpen {
+ public:
+  ClipboardHeldOpen()
+      : opened_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        thread_(CreateThread(nullptr, 0, &hold, this, 0, nullptr)) {
+    if (thread_) WaitForSingleObject(opened_, 10000);
+  }
+  ~ClipboardHeldOpen() {
+    SetEvent(release_);
+    if (thread_) WaitForSingleObject(thread_, 10000);
+    for (HANDLE handle : {thread_, release_, opened_}) {
+      if (handle) CloseHandle(handle);
+    }
+  }
+  ClipboardHeldOpen(const ClipboardHeldOpen&) = delete;
+  ClipboardHeldOpen& operator=(const ClipboardHeldOpen&) = delete;
+
+  bool held = false;
+
+ private:
+  static DWORD WINAPI hold(void* parameter) {
+    auto* self = static_cast<ClipboardHeldOpen*>(parameter);
+    self->held = OpenClipboard(nullptr) != FALSE;
+    SetEvent(self->opened_);
+    WaitForSingleObject(self->release_, INFINITE);
+    if (self->held) CloseClipboard();
+    return 0;
+  }
+
+  HANDLE opened_;
+  HANDLE release_;
+  HANDLE thread_;
+};
+
+// A paste the clipboard refuses is a refused insertion: the box stays as it was and
+// the alert sounds, as when the text does not fit.
+TEST(Edges, APasteWhileAnotherProgramHoldsTheClipboardAlerts) {
+  ShownForm shown;
+  EditBox* salary = shown.form.Edit_Kyuuyo;
+  int alerts = 0;
+  salary->alert = [&alerts] { ++alerts; };
+  HWND box = salary->handle();
+  SetFocus(box);
+  SetWindowTextW(box, L"1");
+  SendMessageW(box, EM_SETSEL, 1, 1);
+  setClipboard(U"2");
+  {
+    ClipboardHeldOpen other;
+    ASSERT_TRUE(other.held);
+    typeText(U"\x16");  // what Ctrl+V types
+    EXPECT_EQ(textOf(box), L"1");
+    EXPECT_EQ(alerts, 1);
+  }
+  typeText(U"\x16");
+  EXPECT_EQ(textOf(box), L"12") << "the same paste once the clipboard is free";
+  EXPECT_EQ(alerts, 1);
+}
+
 struct ComApartment {
   ComApartment() : initialized(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
   ~ComApartment() {
