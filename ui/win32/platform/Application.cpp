@@ -34,7 +34,10 @@ Application::Application() {
   windowClass.hIcon = applicationIcon(false);
   windowClass.hIconSm = applicationIcon(true);
   windowClass.lpszClassName = kApplicationClass;
-  RegisterClassExW(&windowClass);  // fails harmlessly when a test made a second one
+  // A second application in the same process finds the class registered already.
+  if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    throw std::runtime_error("Cannot register the application window class");
+  }
 
   // No size of its own: only its task bar entry shows. No maximise on that entry.
   handle_ = CreateWindowExW(0, kApplicationClass, L"",
