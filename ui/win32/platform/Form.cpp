@@ -42,22 +42,22 @@ Form::Form(FormOwner* owner, const form::Form& description)
     : owner_(owner), description_(description) {
   registerFormClass();
   const form::Bounds& outer = description.outer;
-  handle_ = CreateWindowExW(
+  window_.reset(CreateWindowExW(
       WS_EX_CONTROLPARENT, kFormClass, widetext::fromUtf8(description.caption).c_str(),
       WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_HSCROLL |
           WS_VSCROLL,
       outer.left, outer.top, outer.width, outer.height, owner ? owner->handle() : nullptr, nullptr,
-      GetModuleHandleW(nullptr), nullptr);
-  if (!handle_) throw std::runtime_error("Cannot create the window");
-  layout_ = std::make_unique<ScrollLayout>(handle_, form::extent(description));
-  navigation_ = KeyboardNavigation(handle_);
-  liveForms()[handle_] = this;
-  SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::windowProc));
+      GetModuleHandleW(nullptr), nullptr));
+  if (!window_) throw std::runtime_error("Cannot create the window");
+  layout_ = std::make_unique<ScrollLayout>(handle(), form::extent(description));
+  navigation_ = KeyboardNavigation(handle());
+  liveForms()[handle()] = this;
+  SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::windowProc));
   // No maximise in the system menu either.
-  HMENU systemMenu = GetSystemMenu(handle_, FALSE);
+  HMENU systemMenu = GetSystemMenu(handle(), FALSE);
   DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);
   const int dpi = layout_->dpi();
-  SetWindowPos(handle_, nullptr, 0, 0, scaleToDpi(outer.width, dpi), scaleToDpi(outer.height, dpi),
+  SetWindowPos(handle(), nullptr, 0, 0, scaleToDpi(outer.width, dpi), scaleToDpi(outer.height, dpi),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -65,8 +65,8 @@ Form::Form(FormOwner* owner, const form::Form& description)
 // (WM_KILLFOCUS, WM_IME_SETCONTEXT, WM_DESTROY) that the controls' procedures still
 // handle, so the objects behind them must outlive them.
 Form::~Form() {
-  liveForms().erase(handle_);
-  if (IsWindow(handle_)) DestroyWindow(handle_);
+  liveForms().erase(handle());
+  window_.reset();
   controls_.clear();
   if (font_) DeleteObject(font_);
 }
@@ -125,7 +125,7 @@ void Form::applyFont() {
 
 void Form::layout() {
   for (const auto& control : controls_) control->place(layout_->dpi(), layout_->offset());
-  InvalidateRect(handle_, nullptr, TRUE);
+  InvalidateRect(handle(), nullptr, TRUE);
 }
 
 // The whole control, a radio group with its frame, in view.
@@ -134,13 +134,13 @@ void Form::bringIntoView(HWND focused) {
   if (!control) return;
   RECT bounds{};
   GetWindowRect(control->handle(), &bounds);
-  MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&bounds), 2);
+  MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&bounds), 2);
   if (layout_->bringIntoView(bounds)) layout();
 }
 
 void Form::show() {
-  ShowWindow(handle_, SW_SHOWNORMAL);
-  UpdateWindow(handle_);
+  ShowWindow(handle(), SW_SHOWNORMAL);
+  UpdateWindow(handle());
 }
 
 LRESULT CALLBACK Form::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -203,7 +203,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       layout_->setDpi(HIWORD(wParam));
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       applyFont();
-      SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
+      SetWindowPos(handle(), nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
       layout_->fitScrollBars();
@@ -211,7 +211,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE:
-      DestroyWindow(handle_);
+      DestroyWindow(handle());
       return 0;
     case WM_DESTROY:
       if (quitOnDestroy_) PostQuitMessage(0);
@@ -219,5 +219,5 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcW(handle_, message, wParam, lParam);
+  return DefWindowProcW(handle(), message, wParam, lParam);
 }

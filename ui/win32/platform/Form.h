@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Control.h"
@@ -28,6 +29,14 @@
 #include "FormOwner.h"
 #include "KeyboardNavigation.h"
 #include "ScrollLayout.h"
+
+// Destroys the window it holds: a form whose constructor throws leaves none behind.
+struct WindowDestroyer {
+  void operator()(HWND window) const {
+    if (IsWindow(window)) DestroyWindow(window);
+  }
+};
+using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
 
 class Form {
  public:
@@ -40,7 +49,7 @@ class Form {
   // The form whose window this is, or null.
   [[nodiscard]] static Form* fromHandle(HWND window);
 
-  [[nodiscard]] HWND handle() const { return handle_; }
+  [[nodiscard]] HWND handle() const { return window_.get(); }
   [[nodiscard]] int dpi() const { return layout_->dpi(); }
   [[nodiscard]] const std::vector<Control*>& tabOrder() const { return navigation_.tabOrder(); }
   // The control that is this window or owns it; null for none.
@@ -59,7 +68,7 @@ class Form {
   // std::logic_error when the description names another kind there.
   template <typename C>
   C* add(std::string_view name) {
-    auto control = std::make_unique<C>(handle_, controlId(description_, name),
+    auto control = std::make_unique<C>(handle(), controlId(description_, name),
                                        form::control(description_, name, C::kKind));
     C* created = control.get();
     controls_.push_back(std::move(control));
@@ -78,7 +87,7 @@ class Form {
 
   FormOwner* owner_;
   const form::Form& description_;
-  HWND handle_ = nullptr;
+  OwnedWindow window_;
   HFONT font_ = nullptr;
   bool quitOnDestroy_ = false;
   std::unique_ptr<ScrollLayout> layout_;
