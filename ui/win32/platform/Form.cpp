@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "ApplicationIcon.h"
 #include "FontChoice.h"
@@ -50,6 +51,7 @@ Form::Form(FormOwner* owner, const form::Form& description)
       GetModuleHandleW(nullptr), nullptr));
   if (!window_) throw std::runtime_error("Cannot create the window");
   layout_ = std::make_unique<ScrollLayout>(handle(), form::extent(description));
+  setIcons(layout_->dpi());
   navigation_ = KeyboardNavigation(handle());
   liveForms()[handle()] = this;
   SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::windowProc));
@@ -121,6 +123,18 @@ void Form::applyFont() {
   font_ = createFormFont(description_, layout_->dpi());
   for (const auto& control : controls_) control->setFont(font_);
   if (old) DeleteObject(old);
+}
+
+// The caption's and the task switcher's icons drawn at the window's DPI, not a copy
+// of the system DPI's scaled by the system.
+void Form::setIcons(int dpi) {
+  OwnedIcon big(applicationIconForDpi(false, dpi));
+  OwnedIcon little(applicationIconForDpi(true, dpi));
+  if (!big || !little) return;  // the class's icons stay
+  SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.get()));
+  SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little.get()));
+  bigIcon_ = std::move(big);
+  smallIcon_ = std::move(little);
 }
 
 void Form::layout() {
@@ -201,6 +215,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DPICHANGED: {
       layout_->setDpi(HIWORD(wParam));
+      setIcons(HIWORD(wParam));
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       applyFont();
       SetWindowPos(handle(), nullptr, suggested->left, suggested->top,

@@ -38,6 +38,11 @@ struct WindowDestroyer {
 };
 using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
 
+struct IconDestroyer {
+  void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+using OwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
+
 class Form {
  public:
   // owner: the window the form belongs to, or null.
@@ -82,11 +87,15 @@ class Form {
   LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   [[nodiscard]] Control* named(std::string_view name) const;
   void applyFont();
+  void setIcons(int dpi);
   void layout();
   void bringIntoView(HWND focused);
 
   FormOwner* owner_;
   const form::Form& description_;
+  // The icons outlive the window that shows them.
+  OwnedIcon bigIcon_;
+  OwnedIcon smallIcon_;
   OwnedWindow window_;
   HFONT font_ = nullptr;
   bool quitOnDestroy_ = false;

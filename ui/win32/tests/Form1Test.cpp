@@ -78,6 +78,33 @@ TEST(Form1, OffersNoMaximiseAnywhere) {
   EXPECT_FALSE(IsZoomed(window));
 }
 
+// The width of the icon the window shows, 0 for none.
+int iconWidth(HWND window, WPARAM which) {
+  const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return 0;
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
+// The icons are drawn for the window's DPI: 16 and 32 pixels at 96 dpi, half as large
+// again after a move to a monitor of 144 dpi.
+TEST(Form1, TheIconsFollowTheWindowsDpi) {
+  ShownForm shown;
+  HWND window = shown.form.handle();
+  const int dpi = shown.form.dpi();
+  EXPECT_EQ(iconWidth(window, ICON_SMALL), MulDiv(16, dpi, 96));
+  EXPECT_EQ(iconWidth(window, ICON_BIG), MulDiv(32, dpi, 96));
+  RECT suggested{};
+  GetWindowRect(window, &suggested);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(iconWidth(window, ICON_SMALL), 24);
+  EXPECT_EQ(iconWidth(window, ICON_BIG), 48);
+}
+
 TEST(Form1, ScrollBarsAppearOnlyWhenTheClientIsSmallerThanTheControls) {
   ShownForm shown;
   HWND window = shown.form.handle();
