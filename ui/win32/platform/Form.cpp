@@ -138,8 +138,30 @@ void Form::setIcons(int dpi) {
 }
 
 void Form::layout() {
-  for (const auto& control : controls_) control->place(layout_->dpi(), layout_->offset());
+  const auto place = [this] {
+    for (const auto& control : controls_) control->place(layout_->dpi(), layout_->offset());
+  };
+  place();
+  if (layout_->setRealExtent(controlsExtent())) {
+    layout_->fitScrollBars();
+    place();  // at the offset kept within the new range
+  }
   InvalidateRect(handle(), nullptr, TRUE);
+}
+
+SIZE Form::controlsExtent() const {
+  const POINT offset = layout_->offset();
+  SIZE extent{0, 0};
+  for (const auto& control : controls_) {
+    for (HWND part : control->parts()) {
+      RECT r{};
+      GetWindowRect(part, &r);
+      MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&r), 2);
+      extent.cx = std::max(extent.cx, r.right + offset.x);
+      extent.cy = std::max(extent.cy, r.bottom + offset.y);
+    }
+  }
+  return extent;
 }
 
 // The whole control, a radio group with its frame, in view.

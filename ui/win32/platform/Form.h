@@ -89,6 +89,8 @@ class Form {
   void applyFont();
   void setIcons(int dpi);
   void layout();
+  // Where the controls really reach, in the window's pixels, unscrolled.
+  [[nodiscard]] SIZE controlsExtent() const;
   void bringIntoView(HWND focused);
 
   FormOwner* owner_;

@@ -33,8 +33,8 @@ void ScrollLayout::fitScrollBars() {
     RECT client{};
     GetClientRect(window_, &client);
     const std::array<std::pair<int, int>, 2> bars{
-        std::pair{SB_HORZ, scaleToDpi(extent_.width, dpi_)},
-        std::pair{SB_VERT, scaleToDpi(extent_.height, dpi_)}};
+        std::pair{SB_HORZ, std::max<int>(scaleToDpi(extent_.width, dpi_), real_.cx)},
+        std::pair{SB_VERT, std::max<int>(scaleToDpi(extent_.height, dpi_), real_.cy)}};
     for (const auto& [bar, size] : bars) {
       const int page = bar == SB_HORZ ? client.right : client.bottom;
       SCROLLINFO info{};

@@ -21,7 +21,18 @@ class ScrollLayout {
 
   [[nodiscard]] int dpi() const { return dpi_; }
   [[nodiscard]] POINT offset() const { return offset_; }
-  void setDpi(int dpi) { dpi_ = dpi; }
+  void setDpi(int dpi) {
+    dpi_ = dpi;
+    real_ = {};  // measured again at the new size
+  }
+  // The controls' real extent in the window's pixels. Labels size themselves to the
+  // real font, which can be wider than designed (a fallback face): the scroll range
+  // then covers them too. True when it changed.
+  bool setRealExtent(SIZE pixels) {
+    const bool changed = pixels.cx != real_.cx || pixels.cy != real_.cy;
+    real_ = pixels;
+    return changed;
+  }
 
   // After the client area or the DPI changed: the bars' ranges and pages, and the
   // offset kept within them.
@@ -38,6 +49,7 @@ class ScrollLayout {
 
   HWND window_;
   form::Bounds extent_;
+  SIZE real_{0, 0};
   int dpi_ = 96;
   POINT offset_{0, 0};
   bool fitting_ = false;

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "Cp932.h"
 #include "FormDescription.h"
@@ -76,6 +77,36 @@ TEST(Form1, OffersNoMaximiseAnywhere) {
             0xFFFFFFFFu);
   SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   EXPECT_FALSE(IsZoomed(window));
+}
+
+struct FontDeleter {
+  void operator()(HFONT font) const { DeleteObject(font); }
+};
+
+// A label drawn in a wider font than designed (a fallback face) stays within the
+// scroll range: scrolled to the far right, the whole of Label6 is in view.
+TEST(Form1, TheScrollRangeCoversALabelWiderThanDesigned) {
+  std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter> wide;  // outlives the form
+  ShownForm shown;
+  TForm1& form = shown.form;
+  HWND window = form.handle();
+  HWND label = form.Label6->handle();
+  LOGFONTW face{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), sizeof(face), &face);
+  face.lfHeight *= 2;
+  wide.reset(CreateFontIndirectW(&face));
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(wide.get()), FALSE);
+  SetWindowPos(window, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER);
+  pump();
+  SendMessageW(window, WM_HSCROLL, SB_RIGHT, 0);
+  SendMessageW(window, WM_VSCROLL, SB_TOP, 0);
+  RECT r{};
+  GetWindowRect(label, &r);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+  ASSERT_GT(r.right - r.left, MulDiv(114, form.dpi(), 96)) << "the label is wider than designed";
+  RECT client{};
+  GetClientRect(window, &client);
+  EXPECT_LE(r.right, client.right);
 }
 
 // The width of the icon the window shows, 0 for none.
