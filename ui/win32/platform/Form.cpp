@@ -14,11 +14,11 @@
 
 namespace {
 
-void registerFormClass() {
-  static const bool registered = [] {
+void registerFormClass(WNDPROC procedure) {
+  static const bool registered = [procedure] {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -37,24 +37,28 @@ std::unordered_map<HWND, Form*>& liveForms() {
   return forms;
 }
 
+// The form whose constructor is creating its window on this (the only) UI thread.
+Form* formBeingCreated = nullptr;
+
 }  // namespace
 
 Form::Form(FormOwner* owner, const form::Form& description)
     : owner_(owner), description_(description) {
-  registerFormClass();
+  registerFormClass(&Form::windowProc);
   const form::Bounds& outer = description.outer;
+  formBeingCreated = this;
   window_.reset(CreateWindowExW(
       WS_EX_CONTROLPARENT, kFormClass, widetext::fromUtf8(description.caption).c_str(),
       WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_HSCROLL |
           WS_VSCROLL,
       outer.left, outer.top, outer.width, outer.height, owner ? owner->handle() : nullptr, nullptr,
-      GetModuleHandleW(nullptr), nullptr));
+      GetModuleHandleW(nullptr), this));
+  formBeingCreated = nullptr;
   if (!window_) throw std::runtime_error("Cannot create the window");
   layout_ = std::make_unique<ScrollLayout>(handle(), form::extent(description));
   setIcons(layout_->dpi());
   navigation_ = KeyboardNavigation(handle());
   liveForms()[handle()] = this;
-  SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::windowProc));
   // No maximise in the system menu either.
   HMENU systemMenu = GetSystemMenu(handle(), FALSE);
   DeleteMenu(systemMenu, SC_MAXIMIZE, MF_BYCOMMAND);
@@ -180,9 +184,22 @@ void Form::show() {
 }
 
 LRESULT CALLBACK Form::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The form passes itself through CreateWindowExW. Another program can send
+  // WM_NCCREATE too: its pointer is taken only while this thread creates that form's
+  // window, whose first message it is.
+  if (message == WM_NCCREATE && formBeingCreated && !fromHandle(window)) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    if (create && create->lpCreateParams == formBeingCreated) {
+      liveForms()[window] = formBeingCreated;
+    }
+  }
   Form* self = fromHandle(window);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) liveForms().erase(window);
+  // Until the constructor has the window and its layout, the system handles it all.
+  if (self->handle() != window || !self->layout_) {
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
   LRESULT result = 0;
   if (!runGuarded([&] { result = self->handleMessage(message, wParam, lParam); })) return 0;
   return result;

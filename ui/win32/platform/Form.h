@@ -98,10 +98,12 @@ class Form {
   // The icons outlive the window that shows them.
   OwnedIcon bigIcon_;
   OwnedIcon smallIcon_;
-  OwnedWindow window_;
   HFONT font_ = nullptr;
   bool quitOnDestroy_ = false;
   std::unique_ptr<ScrollLayout> layout_;
   KeyboardNavigation navigation_{nullptr};
   std::vector<std::unique_ptr<Control>> controls_;
+  // Last, so destroyed first when the constructor throws: the window's messages
+  // still find the form's members alive.
+  OwnedWindow window_;
 };
