@@ -53,8 +53,9 @@ bool usable(HANDLE handle) {
 // program that started it. False when it has neither: no one would read the text.
 bool writeToStandard(DWORD which, std::string_view utf8) {
   if (HANDLE given = GetStdHandle(which); usable(given)) return writeAll(given, utf8);
-  // ERROR_ACCESS_DENIED: the program has a console already (Wine gives a window
-  // program its parent's).
+  // ERROR_ACCESS_DENIED: the program has a console already, as AttachConsole
+  // documents (Wine gives a window program its parent's; no Wine bug is filed, and
+  // the check stays right on Windows).
   if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) {
     return false;
   }

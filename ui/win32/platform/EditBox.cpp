@@ -125,8 +125,9 @@ LRESULT EditBox::keyDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     // own handling (Alt+F4, the window menu), past the EDIT's (its Alt+Backspace undo).
     return message == WM_SYSKEYDOWN ? DefWindowProcW(window, message, wParam, lParam) : 0;
   }
-  // The EDIT control pastes Shift+Insert itself, past WM_PASTE (Wine's does): the
-  // clipboard goes in through the same cut as every other paste.
+  // The EDIT control may paste Shift+Insert itself, past WM_PASTE (Wine's does; no
+  // Wine bug: nothing says it must send one): the clipboard goes in through the same
+  // cut as every other paste.
   if (wParam == VK_INSERT && (held & ssShift)) {
     pasteClipboard();
     return 0;
