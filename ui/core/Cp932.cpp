@@ -14,13 +14,31 @@ namespace {
 
 bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+// The bytes of a character beyond ASCII, empty when it is not in the code page. A
+// character is in it only if its bytes convert back to it: glibc's tables map ¥ ‾ 〜
+// − ‖ ¢ £ ¬ one way (to \ ~ and the full-width forms), where Windows has no bytes
+// for them, and a box must not take a character whose bytes read back as another.
+std::string bytesOf(char32_t c) {
+  if (isSurrogate(c) || c > 0x10FFFF) return {};
+  std::string bytes = backend::encodeOne(c);
+  if (bytes.empty()) return {};
+  char32_t back = 0;
+  if (static_cast<unsigned char>(bytes[0]) < 0x80) {
+    back = bytes.size() == 1 ? static_cast<char32_t>(bytes[0]) : U'\uFFFD';
+  } else {
+    std::size_t used = 0;
+    back = backend::decodeFirst(bytes, used);
+    if (used != bytes.size()) back = U'\uFFFD';
+  }
+  return back == c ? bytes : std::string();
+}
+
 }  // namespace
 
 std::size_t width(char32_t c) {
   if (c < 0x80) return 1;
   if (c >= 0xFF61 && c <= 0xFF9F) return 1;  // half-width katakana
-  if (isSurrogate(c)) return 0;              // lone surrogates are no characters
-  return backend::encodeOne(c).size();
+  return bytesOf(c).size();
 }
 
 std::size_t length(std::u32string_view text) {
@@ -36,7 +54,7 @@ std::string encode(std::u32string_view text) {
       bytes += static_cast<char>(c);
       continue;
     }
-    const std::string one = isSurrogate(c) ? std::string() : backend::encodeOne(c);
+    const std::string one = bytesOf(c);
     bytes += one.empty() ? std::string("?") : one;
   }
   return bytes;

@@ -12,7 +12,8 @@
 namespace cp932 {
 
 // Bytes the character takes in code page 932: 1 for ASCII and half-width katakana,
-// 2 for the rest of the code page, 0 when the code page has no such character.
+// 2 for the rest of the code page, 0 when the code page has no such character. A
+// character is in the code page only if its bytes convert back to it.
 [[nodiscard]] std::size_t width(char32_t c);
 
 // Bytes of a whole text; characters outside the code page count as the "?" that

@@ -11,8 +11,8 @@
 
 namespace cp932::backend {
 
-// The bytes of one character beyond ASCII, not a surrogate; empty when code page 932
-// has no such character.
+// The bytes the platform's table gives one character beyond ASCII, not a surrogate;
+// empty when it gives none. Whether they convert back is Cp932.cpp's to check.
 [[nodiscard]] std::string encodeOne(char32_t c);
 
 // The character that bytes (starting with a byte of 0x80 or more) begin with, and in

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 
 #include "Cp932Backend.h"
@@ -44,13 +43,6 @@ std::string encodeOne(char32_t c) {
       WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, units.data(), count, out.data(),
                           static_cast<int>(out.size()), nullptr, &usedDefault);
   if (bytes <= 0 || usedDefault) return {};
-  // A code point that only round-trips through a different character is no member.
-  std::array<wchar_t, 4> back{};
-  const int backCount = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, out.data(), bytes,
-                                            back.data(), static_cast<int>(back.size()));
-  if (backCount != count || !std::equal(units.begin(), units.begin() + count, back.begin())) {
-    return {};
-  }
   return std::string(out.data(), static_cast<std::size_t>(bytes));
 }
 

@@ -107,6 +107,12 @@ inline constexpr std::array menuClick9Undo{Step{MenuPasteClick, U"9"}, Step{Undo
 inline constexpr std::array accessible9Undo{Step{AccessibleInsert, U"9"}, Step{Undo}};
 inline constexpr std::array tabBack{Step{TabOutAndBack}};
 inline constexpr std::array ctrlVDoubleByte{Step{CtrlV, U"税額12345"}};
+inline constexpr std::array ctrlVYen{Step{CtrlV, U"¥"}};
+inline constexpr std::array ctrlVOverline{Step{CtrlV, U"‾"}};
+inline constexpr std::array ctrlVWaveDash{Step{CtrlV, U"〜"}};
+inline constexpr std::array ctrlVMinus{Step{CtrlV, U"−"}};
+inline constexpr std::array ctrlVDoubleBar{Step{CtrlV, U"‖"}};
+inline constexpr std::array ctrlVCent{Step{CtrlV, U"¢"}};
 }  // namespace steps
 
 // clang-format off
@@ -139,6 +145,14 @@ inline constexpr std::array kRows{
     Row{"shift-insert-cut-at-the-start", Box::Kyuuyo, U"1234567", 0, 0, steps::shiftInsertxy, U"x1234567", 1, 1, 1, false},
     Row{"shift-insert-in-the-middle", Box::Kyuuyo, U"123400", 2, 0, steps::shiftInsert9, U"1293400", 3, 3, 3, false},
     Row{"ctrl-v-double-byte-counts-two", Box::Kyuuyo, U"12345678", 0, 8, steps::ctrlVDoubleByte, U"税額1234", 6, 6, 6, true},
+    // Characters whose code page 932 bytes read back as another character (\, ~ or
+    // a full-width form) are not in the code page: refused like any other outside it.
+    Row{"ctrl-v-yen-sign-refused", Box::Kyuuyo, U"123400", 2, 0, steps::ctrlVYen, U"123400", 2, 2, 2, true, true},
+    Row{"ctrl-v-overline-refused", Box::Kyuuyo, U"123400", 2, 0, steps::ctrlVOverline, U"123400", 2, 2, 2, true, true},
+    Row{"ctrl-v-wave-dash-refused", Box::Kyuuyo, U"123400", 2, 0, steps::ctrlVWaveDash, U"123400", 2, 2, 2, true, true},
+    Row{"ctrl-v-minus-sign-refused", Box::Kyuuyo, U"123400", 2, 0, steps::ctrlVMinus, U"123400", 2, 2, 2, true, true},
+    Row{"ctrl-v-double-vertical-line-refused", Box::Kyuuyo, U"123400", 2, 0, steps::ctrlVDoubleBar, U"123400", 2, 2, 2, true, true},
+    Row{"ctrl-v-cent-sign-refused", Box::Kyuuyo, U"123400", 2, 0, steps::ctrlVCent, U"123400", 2, 2, 2, true, true},
     // The context menu: the focus comes back from the closed menu without selecting
     // the box's text, so Paste goes in at the caret and Escape leaves the caret.
     Row{"menu-paste-by-click-at-the-caret", Box::Kyuuyo, U"123400", 2, 0, steps::menuClick9, U"1293400", 3, 3, 3, false},

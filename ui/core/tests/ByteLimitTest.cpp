@@ -19,6 +19,16 @@ TEST(Cp932, WidthCountsBytesOfTheCodePage) {
   EXPECT_EQ(cp932::width(char32_t{0xD800}), 0u);
 }
 
+TEST(Cp932, ACharacterIsInTheCodePageOnlyIfItsBytesReadBackAsIt) {
+  // One converter maps these one way, to bytes that read back as \ ~ ～ － ∥ ￠ ￡ ￢.
+  for (const char32_t c : std::u32string_view(U"¥‾〜−‖¢£¬")) {
+    EXPECT_EQ(cp932::width(c), 0u) << static_cast<unsigned>(c);
+    EXPECT_EQ(cp932::encode(std::u32string(1, c)), "?") << static_cast<unsigned>(c);
+  }
+  EXPECT_EQ(cp932::encode(U"\\~～－∥￠￡￢"),
+            "\\~\x81\x60\x81\x7c\x81\x61\x81\x91\x81\x92\x81\xca");
+}
+
 TEST(Cp932, EncodesAndDecodesTheWindowTexts) {
   EXPECT_EQ(cp932::encode(U"税額 12"), "\x90\xc5\x8a\x7a 12");
   EXPECT_EQ(cp932::encode(U"a😀b"), "a?b");
