@@ -6,27 +6,28 @@
 
 #include <array>
 #include <cerrno>
-#include <stdexcept>
 
 #include "Cp932Backend.h"
 
 namespace cp932::backend {
 namespace {
 
-// One conversion descriptor per direction and thread, opened on first use.
+// One conversion descriptor per direction and thread, opened on first use. It never
+// throws: the conversion runs inside key and paste handling, where an exception would
+// unwind through the toolkit's frames. Without the descriptor nothing converts, so
+// every character beyond ASCII is outside the code page.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw std::runtime_error(std::string("no iconv conversion from ") + from + " to " + to);
-    }
+  Converter(const char* to, const char* from) noexcept : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (open()) iconv_close(cd_);
   }
-  ~Converter() { iconv_close(cd_); }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
   // Converts all of in; false (with nothing consumed) on an invalid or partial input.
-  bool convert(const char* in, std::size_t inBytes, char* out, std::size_t& outBytes) {
+  bool convert(const char* in, std::size_t inBytes, char* out, std::size_t& outBytes) noexcept {
+    if (!open()) return false;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* inPtr = const_cast<char*>(in);
     char* outPtr = out;
@@ -39,6 +40,8 @@ class Converter {
   }
 
  private:
+  [[nodiscard]] bool open() const noexcept { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
   iconv_t cd_;
 };
 

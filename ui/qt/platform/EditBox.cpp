@@ -30,9 +30,15 @@ class ByteLimitValidator : public QValidator {
  public:
   explicit ByteLimitValidator(const EditBox* box) : QValidator(nullptr), box_(box) {}
 
-  State validate(QString& input, int&) const override {
+  // Runs inside QLineEdit, which no exception may pass: an edit that cannot be
+  // measured is refused.
+  State validate(QString& input, int&) const noexcept override {
     const auto limit = static_cast<std::size_t>(box_->maxBytes());
-    return limit == 0 || cp932::length(toU32(input)) <= limit ? Acceptable : Invalid;
+    try {
+      return limit == 0 || cp932::length(toU32(input)) <= limit ? Acceptable : Invalid;
+    } catch (const std::exception&) {
+      return Invalid;
+    }
   }
 
  private:
@@ -127,7 +133,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     if (!runHandlerGuarded([&] { onKeyDown(this, key, event->modifiers()); })) return;
   }
   QPointer<EditBox> alive(this);
-  if (!raiseCharacters(toSjis(fromU32(outcome.characters))) || !alive) return;
+  if (!raiseCharacters(fromU32(outcome.characters)) || !alive) return;
 
   if (outcome.inserts) {
     // The box takes what fits, here before QLineEdit sees it.
@@ -168,7 +174,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
 void EditBox::inputMethodEvent(QInputMethodEvent* event) {
   // Preedit text is not typed yet; only the commit string reaches the handlers.
   QPointer<EditBox> alive(this);
-  if (!raiseCharacters(toSjis(event->commitString())) || !alive) {
+  if (!raiseCharacters(event->commitString()) || !alive) {
     // Drop the commit but let the input method end its composition.
     QInputMethodEvent ended;
     QLineEdit::inputMethodEvent(&ended);
@@ -257,10 +263,12 @@ void EditBox::dropEvent(QDropEvent* event) {
   event->setAccepted(cut.isAccepted());
 }
 
-bool EditBox::raiseCharacters(const std::string& bytes) {
+bool EditBox::raiseCharacters(const QString& characters) {
   if (!onKeyPress) return true;
+  // The conversion to bytes is guarded with the handlers: nothing may throw through
+  // QLineEdit's frames.
   return runHandlerGuarded([&] {
-    for (char byte : bytes) {
+    for (char byte : toSjis(characters)) {
       char key = byte;
       onKeyPress(this, key);
     }

@@ -58,7 +58,8 @@ class EditBox : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  bool raiseCharacters(const std::string& bytes);  // false when a handler failed
+  // One onKeyPress per code page 932 byte of characters; false when a handler failed.
+  bool raiseCharacters(const QString& characters);
 
   Admitted admitOverSelection(input::Way way, const QString& inserted);
   Admitted admitInto(const QString& base, input::Way way, const QString& inserted, int from,
