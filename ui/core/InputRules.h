@@ -14,6 +14,7 @@
 //  - What a key press in a box gives: its key-down code, its characters, and whether
 //    the box types it or edits with it.
 //  - Which key presses click the push button, once per press.
+//  - Whether a request to close the window is refused.
 
 #include <cstddef>
 #include <cstdint>
@@ -126,5 +127,11 @@ struct KeyOutcome {
 // Whether the key clicks the button: Enter only without Shift, Ctrl or Alt, Space
 // with any; once per press, never for the auto-repeat of a key held down.
 [[nodiscard]] bool clicksButton(ButtonKey key, Modifiers held, bool autoRepeat);
+
+// Whether a request to close the main window is refused: while one of the program's
+// dialogs is open, whoever asks (the task bar, the desktop, another program), the
+// dialog is answered first and its owner stays. The session's end is no such request;
+// it ends the program, dialog or not.
+[[nodiscard]] constexpr bool refusesClose(bool dialogOpen) { return dialogOpen; }
 
 }  // namespace input

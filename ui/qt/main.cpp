@@ -17,14 +17,15 @@ int main(int argc, char* argv[]) {
   if (const auto answered = answerCommandLine(argc, argv)) return *answered;
   FontconfigWarmUp fontconfig;
   Application application(argc, argv);
+  // Before anything can fail: the title is the caption of the exception dialog.
+  application.setTitle(QString::fromUtf8(form::kApplicationTitle.data(),
+                                         static_cast<qsizetype>(form::kApplicationTitle.size())));
   quitOnTerminationSignals(&application);
   loadQtTranslations(&application);
   application.setWindowIcon(mainIcon());
   fontconfig.wait();
   QApplication::setFont(TForm1::formFont());
   return application.runGuarded([&application] {
-    application.setTitle(QString::fromUtf8(form::kApplicationTitle.data(),
-                                           static_cast<qsizetype>(form::kApplicationTitle.size())));
     // Ties the window to its desktop entry on Wayland (its app id); on X11 the
     // window class "Quilmark" does, through the entry's StartupWMClass.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.bransoli.Quilmark"));

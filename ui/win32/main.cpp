@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "FormDescription.h"
 #include "Unit1.h"
 #include "platform/Accessibility.h"
@@ -21,10 +23,15 @@ __attribute__((constructor(101))) static void limitDllSearchFirst() { limitDllSe
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (const auto answered = answerCommandLine()) return *answered;
   const accessibility::ComApartment com;
-  return runStartUp([] {
-    Application application;
-    application.setTitle(form::kApplicationTitle);
-    application.createForm(Form1);
-    application.run();
+  // The application window stands before the form is built and until the dialog of a
+  // failure there is closed: the dialog is then its, with no task bar entry of its
+  // own. A failure to create it is shown too, captioned with the default title.
+  std::optional<Application> application;
+  runStartUp([&application] { application.emplace(); });
+  if (!application) return 0;
+  return runStartUp([&application] {
+    application->setTitle(form::kApplicationTitle);
+    application->createForm(Form1);
+    application->run();
   });
 }

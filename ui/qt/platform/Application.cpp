@@ -16,6 +16,8 @@
 
 #include "Dialogs.h"
 #include "DisplayChoice.h"
+#include "HandlerGuard.h"
+#include "InputRules.h"
 
 namespace {
 
@@ -82,7 +84,8 @@ bool closeBlockedByModal(QObject* receiver, const QEvent* event) {
   if (event->type() != QEvent::Close || !event->spontaneous() || !qtBefore68()) return false;
   auto* window = qobject_cast<QWindow*>(receiver);
   QWidget* modal = QApplication::activeModalWidget();
-  return window != nullptr && modal != nullptr && modal->windowHandle() != window;
+  return window != nullptr &&
+         input::refusesClose(modal != nullptr && modal->windowHandle() != window);
 }
 
 }  // namespace
@@ -123,11 +126,7 @@ int Application::run() {
 }
 
 int Application::runGuarded(const std::function<void()>& steps) {
-  try {
-    steps();
-  } catch (const std::exception& exception) {
-    showExceptionDialog(exception);
-  }
+  runHandlerGuarded(steps);
   return 0;
 }
 
@@ -136,10 +135,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     event->ignore();
     return true;
   }
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::exception& exception) {
-    showExceptionDialog(exception);
-    return false;
-  }
+  bool handled = false;
+  runHandlerGuarded([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
 }

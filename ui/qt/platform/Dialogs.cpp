@@ -59,6 +59,6 @@ void showExceptionDialog(const QString& message) {
   runModal(box);
 }
 
-void showExceptionDialog(const std::exception& exception) {
-  showExceptionDialog(QString::fromLocal8Bit(exception.what()));
+void showExceptionDialog(std::string_view narrow) {
+  showExceptionDialog(QString::fromLocal8Bit(narrow.data(), static_cast<qsizetype>(narrow.size())));
 }

@@ -6,7 +6,7 @@
 // compositor keeps them above it.
 
 #include <QString>
-#include <exception>
+#include <string_view>
 
 // A plain message: no icon, one "OK" button that Enter, Escape and a click all
 // close; modal, centred on the screen (on X11). Returns once the user has closed it.
@@ -15,5 +15,5 @@ void showMessageDialog(const QString& text);
 // An error: the message followed by ".", the error icon and one OK button; modal for
 // the application, over the window that was active.
 void showExceptionDialog(const QString& message);
-// The same for an exception, with its what() as the message.
-void showExceptionDialog(const std::exception& exception);
+// The same for an exception's message (what()), in the locale's encoding.
+void showExceptionDialog(std::string_view narrow);

@@ -80,4 +80,27 @@ TEST(Startup, ExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
   EXPECT_EQ(form.Edit_Zeigaku->text(), "7470");
 }
 
+// An exception of no std::exception type stops at the edge as well, in start-up and
+// in a handler; the dialog says "Unexpected error".
+TEST(Startup, AnExceptionOfAnyTypeIsShownAsUnexpectedError) {
+  {
+    DialogWatcher watcher;
+    EXPECT_EQ(app().runGuarded([] { throw 42; }), 0);
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen.front().text, "Unexpected error.");
+  }
+  TForm1 form(&app());
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.Edit_Kyuuyo->setFocus();
+  form.Edit_Kyuuyo->setText(QStringLiteral("2000"));
+  form.Edit_Kyuuyo->setCursorPosition(4);
+  form.Edit_Kyuuyo->onKeyPress = [](QObject*, char&) { throw 42; };
+  DialogWatcher watcher;
+  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_0);
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  EXPECT_EQ(watcher.seen.front().text, "Unexpected error.");
+  EXPECT_EQ(form.Edit_Kyuuyo->text(), "2000");
+}
+
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <windows.h>
 
-#include <exception>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -17,18 +16,13 @@
 #include "Dialogs.h"
 #include "Form.h"
 #include "FormOwner.h"
+#include "HandlerGuard.h"
 
 // Runs the start-up and the message loop; an exception on the way is shown in the
 // exception dialog. The exit code is 0 either way.
 template <typename StartUp>
 int runStartUp(StartUp&& startUp) noexcept {
-  try {
-    std::forward<StartUp>(startUp)();
-  } catch (const std::exception& exception) {
-    showExceptionDialog(exception);
-  } catch (...) {
-    showExceptionDialog(L"Unexpected error");
-  }
+  runGuarded(std::forward<StartUp>(startUp));
   return 0;
 }
 

@@ -8,12 +8,15 @@
 
 #include <vector>
 
+#include "FormDescription.h"
 #include "WideText.h"
 
 namespace {
 
+// The application's title until the entry function sets it, so that a failure
+// before then is captioned too.
 std::wstring& caption() {
-  static std::wstring text;
+  static std::wstring text = widetext::fromUtf8(form::kApplicationTitle);
   return text;
 }
 
@@ -29,6 +32,7 @@ struct OpenBox {
   OpenBox* outer;  // a box opened while this one is open
 };
 OpenBox* openBox = nullptr;
+int boxesOpen = 0;
 
 BOOL CALLBACK disableEnabled(HWND window, LPARAM data) {
   auto* box = reinterpret_cast<OpenBox*>(data);
@@ -87,6 +91,7 @@ void showBox(const std::wstring& text, UINT icon) {
   HWND active = GetActiveWindow();
   HWND focus = GetFocus();
   HWND boxOwner = owner() && IsWindow(owner()) ? owner() : nullptr;
+  ++boxesOpen;
   if (boxOwner) {
     OpenBox box{boxOwner, {}, openBox};
     EnumThreadWindows(GetCurrentThreadId(), disableEnabled, reinterpret_cast<LPARAM>(&box));
@@ -99,6 +104,7 @@ void showBox(const std::wstring& text, UINT icon) {
   } else {
     MessageBoxW(nullptr, text.c_str(), caption().c_str(), MB_OK | icon | MB_TASKMODAL);
   }
+  --boxesOpen;
   if (active && IsWindow(active)) SetActiveWindow(active);
   if (focus && IsWindow(focus) && IsWindowEnabled(focus)) SetFocus(focus);
 }
@@ -117,11 +123,12 @@ std::wstring fromNarrow(const char* text) {
 
 void setDialogCaption(std::wstring text) { caption() = std::move(text); }
 void setDialogOwner(HWND window) { owner() = window; }
+bool dialogOpen() { return boxesOpen > 0; }
 
 void showMessageDialog(const std::wstring& text) { showBox(text, 0); }
 
 void showExceptionDialog(const std::wstring& message) { showBox(message + L".", MB_ICONERROR); }
 
-void showExceptionDialog(const std::exception& exception) {
-  showExceptionDialog(fromNarrow(exception.what()));
+void showExceptionDialog(std::string_view narrow) {
+  showExceptionDialog(fromNarrow(std::string(narrow).c_str()));
 }

@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "ApplicationIcon.h"
+#include "Dialogs.h"
 #include "FontChoice.h"
 #include "HandlerGuard.h"
+#include "InputRules.h"
 #include "WideText.h"
 
 namespace {
@@ -265,7 +267,7 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CLOSE:
-      DestroyWindow(handle());
+      if (!input::refusesClose(dialogOpen())) DestroyWindow(handle());
       return 0;
     case WM_DESTROY:
       if (quitOnDestroy_) PostQuitMessage(0);

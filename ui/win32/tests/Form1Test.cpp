@@ -444,6 +444,13 @@ TEST(Startup, AFailureWhileCreatingTheWindowShowsTheExceptionDialogAndExitsZero)
   EXPECT_EQ(visible, 0);
 }
 
+TEST(Startup, AnExceptionOfAnyTypeIsShownAsUnexpectedError) {
+  DialogWatcher watcher;
+  EXPECT_EQ(runStartUp([] { throw 42; }), 0);
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  EXPECT_EQ(watcher.seen[0].text, L"Unexpected error.");
+}
+
 // A window that fails once its controls exist, with the focus in a box: destroying
 // it sends the controls WM_KILLFOCUS, WM_IME_SETCONTEXT and WM_DESTROY, which their
 // objects must still be there to handle (the fault watch fails the run otherwise).
@@ -505,6 +512,27 @@ TEST(Form1, EachBoxFollowsItsLabelInZOrderForScreenReaders) {
   }
   for (int choice = 0; choice < form.RadioGroup1->count(); ++choice) {
     EXPECT_FALSE(textOf(form.RadioGroup1->button(choice)).empty()) << "a choice names itself";
+  }
+}
+
+// Closing the window while its message is open is refused, whoever asks: the form's
+// close, and the task bar's Close on the application window, which hands it on.
+TEST(Form1, ACloseRequestWhileTheMessageIsOpenIsRefused) {
+  for (const bool fromTaskBar : {false, true}) {
+    ShownForm shown;
+    TForm1& form = shown.form;
+    const HWND window = form.handle();
+    DialogWatcher watcher(DialogWatcher::Answer::Escape, window, [&] {
+      SendMessageW(fromTaskBar ? app().handle() : window, WM_CLOSE, 0, 0);
+      pump();
+      return std::wstring(IsWindow(window) ? L"open" : L"closed");
+    });
+    SetWindowTextW(form.Edit_Kyuuyo->handle(), L"-5");
+    SendMessageW(form.Button2->handle(), BM_CLICK, 0, 0);
+    pump();
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen.front().resultWhileOpen, L"open") << fromTaskBar;
+    EXPECT_TRUE(IsWindow(window));
   }
 }
 
