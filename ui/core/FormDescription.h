@@ -130,6 +130,13 @@ inline constexpr Form kForm1{.name = "Form1",
                              .controls = kForm1Controls,
                              .tabOrder = kForm1TabOrder};
 
+// Whether a control of that kind is a stop of the tab order: a label and a panel take
+// no focus. A radio group is a stop at its selected choice (arrow keys move within
+// it).
+[[nodiscard]] constexpr bool isTabStop(Kind kind) {
+  return kind != Kind::Label && kind != Kind::Panel;
+}
+
 // The control of that name; throws std::out_of_range for a name the form lacks.
 [[nodiscard]] const Control& control(const Form& form, std::string_view name);
 // The same, for a window that builds a control of that kind from it: throws

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "FormDescription.h"
+#include "ScreenReader.h"
 #include "Unit1.h"
 #include "platform/EditBox.h"
 #include "platform/HandlerGuard.h"
@@ -129,28 +130,28 @@ void TForm1::loadFormDescription() {
   Button2->setGeometry(toRect(button.bounds));
   Button2->setToolTip(fromUtf8(button.hint));
 
-  // A screen reader names each box and the spouse choice by the label beside it,
-  // describes an input by its unit, and reads the button's hint as its description.
-  // Descriptions change nothing that is drawn.
-  for (QWidget* w : {static_cast<QWidget*>(Edit_Zeigaku), static_cast<QWidget*>(Edit_Kyuuyo),
-                     static_cast<QWidget*>(Edit_FuyouCnt), static_cast<QWidget*>(RadioGroup1)}) {
-    const form::Control& d = described(w->objectName().toStdString());
-    auto* by = c->findChild<QLabel*>(fromUtf8(d.labelledBy));
-    w->setAccessibleName(by->text());
-    if (!qobject_cast<RadioGroup*>(w)) by->setBuddy(w);
-    if (!d.describedBy.empty()) {
-      w->setAccessibleDescription(c->findChild<QLabel*>(fromUtf8(d.describedBy))->text());
-    }
+  // What a screen reader is told is the core's (ScreenReader.h); each box is also its
+  // label's buddy, for the label's access key.
+  for (const form::Control& d : form::kForm1.controls) {
+    if (d.kind == form::Kind::Label) continue;
+    auto* w = c->findChild<QWidget*>(fromUtf8(d.name));
+    const std::string_view name = screenreader::name(form::kForm1, d);
+    const std::string_view description = screenreader::description(form::kForm1, d);
+    if (!name.empty()) w->setAccessibleName(fromUtf8(name));
+    if (!description.empty()) w->setAccessibleDescription(fromUtf8(description));
+    if (d.kind == form::Kind::Edit) c->findChild<QLabel*>(fromUtf8(d.labelledBy))->setBuddy(w);
   }
-  Button2->setAccessibleDescription(Button2->toolTip());
 
-  // The tab order; the separator panel takes no focus, and the spouse group is entered
-  // at its choices, of which only the selected one is a stop.
+  // The tab order is the form's; a radio group is entered at its choices, of which
+  // only the selected one is a stop.
   QWidgetList chain;
   for (std::string_view name : form::kForm1.tabOrder) {
-    if (name == "RadioGroup1") {
-      chain << RadioGroup1->button(0) << RadioGroup1->button(1);
-    } else if (name != "Panel1") {
+    const form::Control& d = described(name);
+    if (!form::isTabStop(d.kind)) continue;
+    if (d.kind == form::Kind::RadioGroup) {
+      auto* choices = c->findChild<RadioGroup*>(fromUtf8(name));
+      for (int i = 0; i < choices->count(); ++i) chain << choices->button(i);
+    } else {
       chain << c->findChild<QWidget*>(fromUtf8(name));
     }
   }

@@ -20,6 +20,7 @@ class RadioGroup : public QGroupBox {
   [[nodiscard]] int itemIndex() const;
   void setItemIndex(int index);
   [[nodiscard]] QRadioButton* button(int index) const { return buttons_.value(index); }
+  [[nodiscard]] int count() const { return static_cast<int>(buttons_.size()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

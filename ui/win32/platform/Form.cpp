@@ -86,7 +86,7 @@ void Form::controlsCreated() {
   std::vector<Control*> tabOrder;
   for (std::string_view name : description_.tabOrder) {
     Control* control = named(name);
-    tabOrder.push_back(control);
+    if (form::isTabStop(control->described().kind)) tabOrder.push_back(control);
     const std::string_view label = control->described().labelledBy;
     if (!label.empty()) zOrder.push_back(named(label)->handle());
     for (HWND part : control->parts()) zOrder.push_back(part);
