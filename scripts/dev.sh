@@ -31,7 +31,8 @@ test_packages=(reuse xvfb xauth openbox xdotool xclip x11-utils imagemagick wmct
                clang "libclang-rt-${clang_version}-dev" locales python3 procps git
                orca speech-dispatcher speech-dispatcher-espeak-ng
                fcitx5 fcitx5-mozc fcitx5-frontend-qt6
-               lintian devscripts mmdebstrap groff-base man-db help2man diffoscope-minimal sway wtype wl-clipboard qt6-wayland qt6-translations-l10n)
+               lintian devscripts mmdebstrap groff-base man-db help2man diffoscope-minimal sway wtype wl-clipboard qt6-wayland qt6-translations-l10n
+               fonts-nanum)
 # The Windows edition: cross compiler, GoogleTest's sources to build for it, Wine to
 # run it, wixl, olefile and zip to package it, the locales its end-to-end test starts in, and
 # the input method its end-to-end test types through (fcitx5 + Mozc on a private bus).

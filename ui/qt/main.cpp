@@ -23,8 +23,9 @@ int main(int argc, char* argv[]) {
   quitOnTerminationSignals(&application);
   loadQtTranslations(&application);
   application.setWindowIcon(mainIcon());
+  // The form sets its own font; Qt's own texts (the boxes' context menu, in the
+  // session's language) keep the desktop's font and its fallbacks.
   fontconfig.wait();
-  QApplication::setFont(TForm1::formFont());
   return application.runGuarded([&application] {
     // Ties the window to its desktop entry on Wayland (its app id); on X11 the
     // window class "Quilmark" does, through the entry's StartupWMClass.
