@@ -15,11 +15,14 @@
 
 int main(int argc, char* argv[]) {
   if (const auto answered = answerCommandLine(argc, argv)) return *answered;
-  FontconfigWarmUp fontconfig;
   Application application(argc, argv);
   // Before anything can fail: the title is the caption of the exception dialog.
   application.setTitle(QString::fromUtf8(form::kApplicationTitle.data(),
                                          static_cast<qsizetype>(form::kApplicationTitle.size())));
+  // Only now: fontconfig reads the environment, which the program (the display
+  // platform it chooses) and Qt (the start-up notification's id) write until the
+  // application object stands.
+  FontconfigWarmUp fontconfig;
   quitOnTerminationSignals(&application);
   loadQtTranslations(&application);
   application.setWindowIcon(mainIcon());
