@@ -4,10 +4,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-// The application object calls setlocale meanwhile, and fontconfig reads the decimal
-// mark of <double> values from the locale: on the shared locale that is a data race,
-// and a switch to a "," locale midway could misread "1.5". The thread therefore
-// reads under a "C" locale of its own (uselocale), which setlocale never touches.
+// fontconfig reads the decimal mark of <double> values from the locale, which the
+// main thread may still switch with setlocale: on the shared locale that would be a
+// data race, and a "," locale midway could misread "1.5". The thread therefore reads
+// under a "C" locale of its own (uselocale), which setlocale never touches.
 // FcInit is safe to call from any thread; Qt's later call finds the configuration.
 FontconfigWarmUp::FontconfigWarmUp()
     : cLocale_(newlocale(LC_ALL_MASK, "C", nullptr)), thread_([locale = cLocale_] {

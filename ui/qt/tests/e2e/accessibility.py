@@ -166,9 +166,11 @@ def close_while_registry_busy(program, boxes):
     os.kill(registry, signal.SIGSTOP)
     try:
         subprocess.run(["xdotool", "key", "alt+F4"], check=True)
-        return program.wait(10)
+        # A sanitizer build on a loaded machine has taken more than 10 s to end; a
+        # program held by the stopped registry never would.
+        return program.wait(30)
     except subprocess.TimeoutExpired:
-        return "still running 10 s after Alt+F4"
+        return "still running 30 s after Alt+F4"
     finally:
         os.kill(registry, signal.SIGCONT)
 
