@@ -21,55 +21,24 @@ window tests type it, and a Japanese user types it through the input method).
 
 import json
 import os
-import re
 import subprocess
 import sys
 import time
 
-wine_run, exe, box_probe, rows_exe, artifacts, locale = sys.argv[1:7]
-if not os.environ.get("DISPLAY"):
-    print("no X display: run under scripts/with-desktop.sh", file=sys.stderr)
-    sys.exit(77)
-os.environ["LANG"] = os.environ["LC_ALL"] = locale
-os.makedirs(artifacts, exist_ok=True)
+from runner import arguments, key, parse, run
+
+wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 
 SKIPPED = {"accessible-insert": "Windows' accessibility sets a box's whole value",
            "commit": "committed in the window tests; win32_input_method types through Mozc"}
-
-
-def run(*command, check=True):
-    """The command's output; with check, a failure says its code and what it printed."""
-    done = subprocess.run(command, capture_output=True, text=True)
-    if check and done.returncode != 0:
-        named = " ".join(os.path.basename(part) for part in command)
-        raise AssertionError(f"{named} ended with code {done.returncode}: "
-                             f"out {done.stdout!r}, err {done.stderr!r}")
-    return done.stdout
-
-
-def parse(output):
-    """box_probe's name=value lines; a value's backslash, tab and line breaks come
-    escaped as in C."""
-    values = {}
-    for line in output.split("\n"):
-        name, _, value = line.partition("=")
-        values[name] = re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), value)
-    return values
 
 
 def probe(*what):
     return parse(run(wine_run, box_probe, *what))
 
 
-ESCAPES = {"r": "\r", "n": "\n", "t": "\t"}
-
-
 def xdotool(*args):
     run("xdotool", *args)
-
-
-def key(*names):
-    xdotool("key", "--delay", "80", *names)
 
 
 def type_text(text):

@@ -22,35 +22,14 @@ import subprocess
 import sys
 import time
 
-wine_run, exe, box_probe, rows_exe, artifacts, locale = sys.argv[1:7]
-if not os.environ.get("DISPLAY"):
-    print("no X display: run under scripts/with-desktop.sh", file=sys.stderr)
-    sys.exit(77)
-os.environ["LANG"] = os.environ["LC_ALL"] = locale
-os.makedirs(artifacts, exist_ok=True)
+from runner import arguments, key, parse, run
+
+wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 BOXES = ("Edit_Kyuuyo", "Edit_FuyouCnt", "Edit_Zeigaku")
 
 
-def run(*command, check=True):
-    """The command's output; with check, a failure says its code and what it printed."""
-    done = subprocess.run(command, capture_output=True, text=True)
-    if check and done.returncode != 0:
-        named = " ".join(os.path.basename(part) for part in command)
-        raise AssertionError(f"{named} ended with code {done.returncode}: "
-                             f"out {done.stdout!r}, err {done.stderr!r}")
-    return done.stdout
-
-
 def probe(*what):
-    values = {}
-    for line in run(wine_run, box_probe, *what).splitlines():
-        name, _, value = line.partition("=")
-        values[name] = value
-    return values
-
-
-def key(*names):
-    run("xdotool", "key", "--delay", "80", *names)
+    return parse(run(wine_run, box_probe, *what))
 
 
 def wait_for(read, done, seconds=15.0):

@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 The Bransoli developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the Windows end-to-end runners (input_paths.py, key_rows.py) share: their
+arguments and environment, a command whose failure says what it printed, box_probe's
+answers, and a key press."""
+
+import os
+import re
+import subprocess
+import sys
+
+
+def arguments():
+    """wine-run.sh, bransoli.exe, box_probe.exe, the rows' exe, the artifacts folder and
+    the locale, with the locale set and the folder made; exit 77 (skipped) without an X
+    display."""
+    wine_run, exe, box_probe, rows_exe, artifacts, locale = sys.argv[1:7]
+    if not os.environ.get("DISPLAY"):
+        print("no X display: run under scripts/with-desktop.sh", file=sys.stderr)
+        sys.exit(77)
+    os.environ["LANG"] = os.environ["LC_ALL"] = locale
+    os.makedirs(artifacts, exist_ok=True)
+    return wine_run, exe, box_probe, rows_exe, artifacts, locale
+
+
+def run(*command, check=True):
+    """The command's output; with check, a failure says its code and what it printed."""
+    done = subprocess.run(command, capture_output=True, text=True)
+    if check and done.returncode != 0:
+        named = " ".join(os.path.basename(part) for part in command)
+        raise AssertionError(f"{named} ended with code {done.returncode}: "
+                             f"out {done.stdout!r}, err {done.stderr!r}")
+    return done.stdout
+
+
+ESCAPES = {"r": "\r", "n": "\n", "t": "\t"}
+
+
+def parse(output):
+    """box_probe's name=value lines; a value's backslash, tab and line breaks come
+    escaped as in C."""
+    values = {}
+    for line in output.split("\n"):
+        name, _, value = line.partition("=")
+        values[name] = re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), value)
+    return values
+
+
+def key(*names):
+    run("xdotool", "key", "--delay", "80", *names)
