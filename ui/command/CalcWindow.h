@@ -22,8 +22,12 @@ class CalcWindow {
 
   // The whole text of an input box; an empty box gives "".
   [[nodiscard]] virtual std::string text(CalcBox box) const = 0;
-  // Replaces the whole text, also of the read-only result box; raises no key event.
+  // Replaces the whole text, also of the read-only result box; raises no key event
+  // and is not spoken (typing clears the old tax this way).
   virtual void setText(CalcBox box, std::string_view sjis) = 0;
+  // Shows a result the command has worked out in the result box, as setText does, and
+  // has a screen reader speak it wherever the focus is.
+  virtual void showResult(std::string_view sjis) = 0;
   // ItemIndex of the spouse group: 0 "なし", 1 "あり".
   [[nodiscard]] virtual std::int32_t spouseIndex() const = 0;
   // A modal message box; returns once the user has closed it.

@@ -19,7 +19,7 @@ void runCalculate(CalcWindow& window) {
     window.showMessage(kCalcFailureMessage);
   }
   // Written once, at the end: while the message is open the old result stays on show.
-  window.setText(CalcBox::Zeigaku, decimalText(zeigaku));
+  window.showResult(decimalText(zeigaku));
 }
 
 void inputKeyDown(CalcWindow& window, std::uint16_t keyCode) {

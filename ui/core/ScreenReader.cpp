@@ -15,13 +15,8 @@ std::string_view description(const form::Form& form, const form::Control& contro
   return form::control(form, control.describedBy).text;
 }
 
-ResultAnnouncer::ResultAnnouncer(const form::Form& form)
-    : resultName_(name(form, form::control(form, "Edit_Zeigaku"))) {}
-
-std::optional<std::string> ResultAnnouncer::wordsFor(CalcBox box,
-                                                     std::string_view shownUtf8) const {
-  if (box != CalcBox::Zeigaku || silent_ > 0) return std::nullopt;
-  std::string words(resultName_);
+std::string resultWords(const form::Form& form, std::string_view shownUtf8) {
+  std::string words(name(form, form::control(form, "Edit_Zeigaku")));
   words += ' ';
   words += shownUtf8;
   return words;

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "CalculateCommand.h"
+#include "ScreenReader.h"
 #include "platform/Announcer.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -33,15 +34,9 @@ void TForm1::Edit_FuyouCntKeyDown(QObject* /*Sender*/, quint16& Key,
   inputKeyDown(*this, Key);
 }
 
-void TForm1::Edit_KyuuyoKeyPress(QObject* /*Sender*/, char& Key) {
-  const auto silence = resultAnnouncer_.characterRule();
-  inputKeyPress(*this, Key);
-}
+void TForm1::Edit_KyuuyoKeyPress(QObject* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
 
-void TForm1::Edit_FuyouCntKeyPress(QObject* /*Sender*/, char& Key) {
-  const auto silence = resultAnnouncer_.characterRule();
-  inputKeyPress(*this, Key);
-}
+void TForm1::Edit_FuyouCntKeyPress(QObject* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
 
 EditBox* TForm1::box(CalcBox which) const {
   switch (which) {
@@ -57,11 +52,12 @@ EditBox* TForm1::box(CalcBox which) const {
 
 std::string TForm1::text(CalcBox which) const { return toSjis(box(which)->text()); }
 
-void TForm1::setText(CalcBox which, std::string_view sjis) {
-  box(which)->setText(fromSjis(sjis));
-  if (const auto words = resultAnnouncer_.wordsFor(which, box(which)->text().toStdString())) {
-    announcer_->announce(QString::fromStdString(*words));
-  }
+void TForm1::setText(CalcBox which, std::string_view sjis) { box(which)->setText(fromSjis(sjis)); }
+
+void TForm1::showResult(std::string_view sjis) {
+  setText(CalcBox::Zeigaku, sjis);
+  const std::string shown = Edit_Zeigaku->text().toStdString();
+  announcer_->announce(QString::fromStdString(screenreader::resultWords(form::kForm1, shown)));
 }
 
 std::int32_t TForm1::spouseIndex() const { return RadioGroup1->itemIndex(); }

@@ -4,6 +4,7 @@
 
 #include "CalculateCommand.h"
 #include "Cp932.h"
+#include "ScreenReader.h"
 #include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform/WideText.h"
@@ -29,15 +30,9 @@ void TForm1::Edit_FuyouCntKeyDown(Control* /*Sender*/, WORD& Key, ShiftState /*S
   inputKeyDown(*this, Key);
 }
 
-void TForm1::Edit_KyuuyoKeyPress(Control* /*Sender*/, char& Key) {
-  const auto silence = resultAnnouncer_.characterRule();
-  inputKeyPress(*this, Key);
-}
+void TForm1::Edit_KyuuyoKeyPress(Control* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
 
-void TForm1::Edit_FuyouCntKeyPress(Control* /*Sender*/, char& Key) {
-  const auto silence = resultAnnouncer_.characterRule();
-  inputKeyPress(*this, Key);
-}
+void TForm1::Edit_FuyouCntKeyPress(Control* /*Sender*/, char& Key) { inputKeyPress(*this, Key); }
 
 EditBox* TForm1::box(CalcBox which) const {
   switch (which) {
@@ -54,12 +49,15 @@ EditBox* TForm1::box(CalcBox which) const {
 std::string TForm1::text(CalcBox which) const { return widetext::sjisText(box(which)->handle()); }
 
 void TForm1::setText(CalcBox which, std::string_view sjis) {
-  HWND shown = box(which)->handle();
-  widetext::setSjisText(shown, sjis);
-  if (const auto words =
-          resultAnnouncer_.wordsFor(which, widetext::toUtf8(widetext::windowText(shown)))) {
-    accessibility::announce(shown, widetext::fromUtf8(*words));
-  }
+  widetext::setSjisText(box(which)->handle(), sjis);
+}
+
+void TForm1::showResult(std::string_view sjis) {
+  HWND result = Edit_Zeigaku->handle();
+  widetext::setSjisText(result, sjis);
+  const std::string shown = widetext::toUtf8(widetext::windowText(result));
+  accessibility::announce(result,
+                          widetext::fromUtf8(screenreader::resultWords(form::kForm1, shown)));
 }
 
 std::int32_t TForm1::spouseIndex() const { return RadioGroup1->itemIndex(); }

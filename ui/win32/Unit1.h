@@ -15,7 +15,6 @@
 
 #include "CalcWindow.h"
 #include "FormDescription.h"
-#include "ScreenReader.h"
 #include "platform/EditBox.h"
 #include "platform/Form.h"
 #include "platform/PushButton.h"
@@ -58,10 +57,9 @@ class TForm1 : public Form, private CalcWindow {
   // live region that announces each new tax.
   void addScreenReaderSupport();
 
-  screenreader::ResultAnnouncer resultAnnouncer_{form::kForm1};
-
   [[nodiscard]] std::string text(CalcBox which) const override;
   void setText(CalcBox which, std::string_view sjis) override;
+  void showResult(std::string_view sjis) override;
   [[nodiscard]] std::int32_t spouseIndex() const override;
   void showMessage(std::string_view sjis) override;
 };

@@ -152,4 +152,16 @@ TEST(KeyRules, EveryCharacterButEnterResetsTheResult) {
   EXPECT_TRUE(window.log.empty());
 }
 
+TEST(KeyRules, EachResultTheCommandShowsIsSpokenButNoResetWhileTyping) {
+  FakeCalcWindow window;
+  window.kyuuyo = "300000";
+  inputKeyDown(window, kEnterKeyCode);
+  inputKeyPress(window, '1');
+  window.kyuuyo = "-5";  // the failure message, then 0
+  inputKeyDown(window, kEnterKeyCode);
+  inputKeyPress(window, '\b');
+  EXPECT_EQ(window.spoken, (Log{"13070", "0"}));
+  EXPECT_EQ(window.zeigakuText, "0");
+}
+
 }  // namespace

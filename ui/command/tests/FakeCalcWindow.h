@@ -19,6 +19,7 @@ class FakeCalcWindow final : public CalcWindow {
   std::vector<std::string> log;                  // every operation, in order
   std::vector<std::string> messages;             // texts of the message boxes shown
   std::vector<std::string> resultDuringMessage;  // what the result box showed meanwhile
+  std::vector<std::string> spoken;               // the results given to a screen reader
 
   [[nodiscard]] std::string text(CalcBox box) const override {
     const_cast<FakeCalcWindow*>(this)->log.push_back("read " + name(box));
@@ -27,6 +28,10 @@ class FakeCalcWindow final : public CalcWindow {
   void setText(CalcBox box, std::string_view sjis) override {
     log.push_back("write " + name(box) + " " + std::string(sjis));
     (box == CalcBox::Kyuuyo ? kyuuyo : box == CalcBox::FuyouCnt ? fuyouCnt : zeigakuText) = sjis;
+  }
+  void showResult(std::string_view sjis) override {
+    setText(CalcBox::Zeigaku, sjis);
+    spoken.emplace_back(sjis);
   }
   [[nodiscard]] std::int32_t spouseIndex() const override {
     const_cast<FakeCalcWindow*>(this)->log.emplace_back("read spouse");

@@ -27,21 +27,9 @@ TEST(ScreenReader, NamesAndDescribesWhatTheLabelsBesideTheControlsSay) {
   }
 }
 
-TEST(ScreenReader, AnnouncesEachResultTheCommandWritesButNoResetWhileTyping) {
-  screenreader::ResultAnnouncer announcer(form::kForm1);
-  EXPECT_EQ(announcer.wordsFor(CalcBox::Zeigaku, "13070"), "税額 13070");
-  EXPECT_EQ(announcer.wordsFor(CalcBox::Zeigaku, "0"), "税額 0");
-  EXPECT_EQ(announcer.wordsFor(CalcBox::Kyuuyo, "300000"), std::nullopt);
-  EXPECT_EQ(announcer.wordsFor(CalcBox::FuyouCnt, "0"), std::nullopt);
-  {
-    const auto outer = announcer.characterRule();
-    {
-      const auto inner = announcer.characterRule();
-      EXPECT_EQ(announcer.wordsFor(CalcBox::Zeigaku, "0"), std::nullopt);
-    }
-    EXPECT_EQ(announcer.wordsFor(CalcBox::Zeigaku, "0"), std::nullopt);
-  }
-  EXPECT_EQ(announcer.wordsFor(CalcBox::Zeigaku, "0"), "税額 0");
+TEST(ScreenReader, SpeaksAResultAsTheResultBoxsNameAndItsText) {
+  EXPECT_EQ(screenreader::resultWords(form::kForm1, "13070"), "税額 13070");
+  EXPECT_EQ(screenreader::resultWords(form::kForm1, "0"), "税額 0");
 }
 
 }  // namespace
