@@ -62,7 +62,12 @@ class TForm1 : public Form, private CalcWindow {
   [[nodiscard]] EditBox* box(CalcBox which) const;
 
  private:
+  // Builds the window from its description, in these steps.
   void loadFormDescription();
+  void createControls();
+  void describeToScreenReaders();
+  void chainTabStops();
+  void bindHandlers();
   // The announcer of each new tax.
   void addScreenReaderSupport();
 

@@ -96,8 +96,17 @@ void TForm1::loadFormDescription() {
   setObjectName(fromUtf8(form::kForm1.name));
   setWindowTitle(fromUtf8(form::kForm1.caption));
   setFont(formFont());
-  QWidget* c = client();
+  createControls();
+  describeToScreenReaders();
+  chainTabStops();
+  bindHandlers();
+  fitClientToControls();
+  const form::Bounds& outer = form::kForm1.outer;
+  setDesignedBounds({outer.left, outer.top, outer.width, outer.height});
+}
 
+void TForm1::createControls() {
+  QWidget* c = client();
   Label1 = label(c, "Label1");
   Label2 = label(c, "Label2");
   Label3 = label(c, "Label3");
@@ -129,9 +138,12 @@ void TForm1::loadFormDescription() {
   Button2 = named(new PushButton(fromUtf8(button.text), c), button);
   Button2->setGeometry(toRect(button.bounds));
   Button2->setToolTip(fromUtf8(button.hint));
+}
 
-  // What a screen reader is told is the core's (ScreenReader.h); each box is also its
-  // label's buddy, for the label's access key.
+// What a screen reader is told is the core's (ScreenReader.h); each box is also its
+// label's buddy, for the label's access key.
+void TForm1::describeToScreenReaders() {
+  QWidget* c = client();
   for (const form::Control& d : form::kForm1.controls) {
     if (d.kind == form::Kind::Label) continue;
     auto* w = c->findChild<QWidget*>(fromUtf8(d.name));
@@ -141,9 +153,12 @@ void TForm1::loadFormDescription() {
     if (!description.empty()) w->setAccessibleDescription(fromUtf8(description));
     if (d.kind == form::Kind::Edit) c->findChild<QLabel*>(fromUtf8(d.labelledBy))->setBuddy(w);
   }
+}
 
-  // The tab order is the form's; a radio group is entered at its choices, of which
-  // only the selected one is a stop.
+// The tab order is the form's; a radio group is entered at its choices, of which
+// only the selected one is a stop.
+void TForm1::chainTabStops() {
+  QWidget* c = client();
   QWidgetList chain;
   for (std::string_view name : form::kForm1.tabOrder) {
     const form::Control& d = described(name);
@@ -156,7 +171,9 @@ void TForm1::loadFormDescription() {
     }
   }
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
 
+void TForm1::bindHandlers() {
   connect(Button2, &PushButton::clicked, this,
           [this] { runHandlerGuarded([this] { Button2Click(Button2); }); });
   Edit_Kyuuyo->onKeyDown = [this](QObject* s, quint16& k, Qt::KeyboardModifiers m) {
@@ -167,8 +184,4 @@ void TForm1::loadFormDescription() {
   };
   Edit_Kyuuyo->onKeyPress = [this](QObject* s, char& k) { Edit_KyuuyoKeyPress(s, k); };
   Edit_FuyouCnt->onKeyPress = [this](QObject* s, char& k) { Edit_FuyouCntKeyPress(s, k); };
-
-  fitClientToControls();
-  const form::Bounds& outer = form::kForm1.outer;
-  setDesignedBounds({outer.left, outer.top, outer.width, outer.height});
 }
