@@ -8,7 +8,7 @@
 
 namespace form {
 
-const Control& control(const Form& form, std::string_view name) {
+const Control& control(const Description& form, std::string_view name) {
   const auto found = std::ranges::find(form.controls, name, &Control::name);
   if (found == form.controls.end()) {
     throw std::out_of_range("the form has no control " + std::string(name));
@@ -16,7 +16,7 @@ const Control& control(const Form& form, std::string_view name) {
   return *found;
 }
 
-const Control& control(const Form& form, std::string_view name, Kind kind) {
+const Control& control(const Description& form, std::string_view name, Kind kind) {
   const Control& found = control(form, name);
   if (found.kind != kind) {
     throw std::logic_error("the form describes " + std::string(name) +
@@ -25,7 +25,7 @@ const Control& control(const Form& form, std::string_view name, Kind kind) {
   return found;
 }
 
-Bounds extent(const Form& form) {
+Bounds extent(const Description& form) {
   Bounds all;
   for (const Control& c : form.controls) {
     all.width = std::max(all.width, c.bounds.right());

@@ -41,7 +41,8 @@ struct Control {
   std::string_view hint{};                    // tooltip while the pointer rests on it
 };
 
-struct Form {
+// A window as described: its caption, place and size, font, controls and tab order.
+struct Description {
   std::string_view name{};
   std::string_view caption{};
   Bounds outer{};  // screen position and outer size, frame and caption bar included
@@ -121,14 +122,14 @@ inline constexpr std::array<Control, 14> kForm1Controls{{
 inline constexpr std::array<std::string_view, 6> kForm1TabOrder{
     "Edit_Zeigaku", "Edit_Kyuuyo", "Edit_FuyouCnt", "Panel1", "RadioGroup1", "Button2"};
 
-inline constexpr Form kForm1{.name = "Form1",
-                             .caption = "Bransoli",
-                             .outer = {200, 107, 369, 251},
-                             .fontName = "ＭＳ Ｐゴシック",
-                             .fontFallbacks = kJapaneseGothics,
-                             .fontHeight = 12,
-                             .controls = kForm1Controls,
-                             .tabOrder = kForm1TabOrder};
+inline constexpr Description kForm1{.name = "Form1",
+                                    .caption = "Bransoli",
+                                    .outer = {200, 107, 369, 251},
+                                    .fontName = "ＭＳ Ｐゴシック",
+                                    .fontFallbacks = kJapaneseGothics,
+                                    .fontHeight = 12,
+                                    .controls = kForm1Controls,
+                                    .tabOrder = kForm1TabOrder};
 
 // Whether a control of that kind is a stop of the tab order: a label and a panel take
 // no focus. A radio group is a stop at its selected choice (arrow keys move within
@@ -138,15 +139,15 @@ inline constexpr Form kForm1{.name = "Form1",
 }
 
 // The control of that name; throws std::out_of_range for a name the form lacks.
-[[nodiscard]] const Control& control(const Form& form, std::string_view name);
+[[nodiscard]] const Control& control(const Description& form, std::string_view name);
 // The same, for a window that builds a control of that kind from it: throws
 // std::logic_error when the description names another kind there.
-[[nodiscard]] const Control& control(const Form& form, std::string_view name, Kind kind);
+[[nodiscard]] const Control& control(const Description& form, std::string_view name, Kind kind);
 
 // Whether the description holds together: unique names, every label reference names
 // a label, every tab stop names a control that is not a label, every control that
 // takes input is a tab stop. Checked when the program is compiled.
-[[nodiscard]] constexpr bool consistent(const Form& form) {
+[[nodiscard]] constexpr bool consistent(const Description& form) {
   // Indexes rather than pointers: GCC's sanitizers cannot compare a pointer into the
   // table with null while compiling.
   const std::size_t none = form.controls.size();
@@ -182,6 +183,6 @@ inline constexpr Form kForm1{.name = "Form1",
 static_assert(consistent(kForm1));
 
 // The right and bottom edges of the controls taken together.
-[[nodiscard]] Bounds extent(const Form& form);
+[[nodiscard]] Bounds extent(const Description& form);
 
 }  // namespace form

@@ -4,18 +4,18 @@
 
 namespace screenreader {
 
-std::string_view name(const form::Form& form, const form::Control& control) {
+std::string_view name(const form::Description& form, const form::Control& control) {
   if (control.labelledBy.empty()) return {};
   return form::control(form, control.labelledBy).text;
 }
 
-std::string_view description(const form::Form& form, const form::Control& control) {
+std::string_view description(const form::Description& form, const form::Control& control) {
   if (!control.hint.empty()) return control.hint;
   if (control.describedBy.empty()) return {};
   return form::control(form, control.describedBy).text;
 }
 
-std::string resultWords(const form::Form& form, std::string_view shownUtf8) {
+std::string resultWords(const form::Description& form, std::string_view shownUtf8) {
   std::string words(name(form, form::control(form, "Edit_Zeigaku")));
   words += ' ';
   words += shownUtf8;

@@ -12,7 +12,7 @@
 
 inline constexpr wchar_t kFormClass[] = L"BransoliForm";
 
-[[nodiscard]] inline int controlId(const form::Form& form, std::string_view name) {
+[[nodiscard]] inline int controlId(const form::Description& form, std::string_view name) {
   const form::Control& control = form::control(form, name);
   return static_cast<int>(&control - form.controls.data()) + 1;
 }

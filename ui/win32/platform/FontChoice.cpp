@@ -25,7 +25,7 @@ bool fontInstalled(const std::wstring& face) {
   return found;
 }
 
-std::wstring formFace(const form::Form& description) {
+std::wstring formFace(const form::Description& description) {
   const std::wstring described = widetext::fromUtf8(description.fontName);
   if (fontInstalled(described)) return described;
   for (std::string_view fallback : description.fontFallbacks) {
@@ -37,7 +37,7 @@ std::wstring formFace(const form::Form& description) {
 
 }  // namespace
 
-HFONT createFormFont(const form::Form& description, int dpi) {
+HFONT createFormFont(const form::Description& description, int dpi) {
   return CreateFontW(-scaleToDpi(description.fontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                      FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, formFace(description).c_str());

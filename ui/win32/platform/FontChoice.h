@@ -10,4 +10,4 @@
 #include "FormDescription.h"
 
 // A new font the caller deletes.
-[[nodiscard]] HFONT createFormFont(const form::Form& description, int dpi);
+[[nodiscard]] HFONT createFormFont(const form::Description& description, int dpi);

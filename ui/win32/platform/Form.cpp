@@ -44,7 +44,7 @@ Form* formBeingCreated = nullptr;
 
 }  // namespace
 
-Form::Form(FormOwner* owner, const form::Form& description)
+Form::Form(FormOwner* owner, const form::Description& description)
     : owner_(owner), description_(description) {
   registerFormClass(&Form::windowProc);
   const form::Bounds& outer = description.outer;

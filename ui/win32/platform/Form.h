@@ -46,7 +46,7 @@ using OwnedIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDestroyer>;
 class Form {
  public:
   // owner: the window the form belongs to, or null.
-  Form(FormOwner* owner, const form::Form& description);
+  Form(FormOwner* owner, const form::Description& description);
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -94,7 +94,7 @@ class Form {
   void bringIntoView(HWND focused);
 
   FormOwner* owner_;
-  const form::Form& description_;
+  const form::Description& description_;
   // The icons outlive the window that shows them.
   OwnedIcon bigIcon_;
   OwnedIcon smallIcon_;

@@ -34,7 +34,7 @@ inline std::string utf8(const std::wstring& wide) {
 // The described name of the control with that child-window id, with "[i]" for the
 // i-th choice of a radio group; "none" for an id the form lacks.
 inline std::string nameOfId(int id) {
-  const form::Form& f = form::kForm1;
+  const form::Description& f = form::kForm1;
   for (const form::Control& c : f.controls) {
     const int own = controlId(f, c.name);
     if (own == id) return std::string(c.name);

@@ -61,7 +61,7 @@ int window() {
     line("selection", std::to_string(LOWORD(selection)) + "," + std::to_string(HIWORD(selection)));
   }
 
-  const form::Form& f = form::kForm1;
+  const form::Description& f = form::kForm1;
   for (const form::Control& c : f.controls) {
     const int id = controlId(f, c.name);
     // Where the control stands in the form's client area, in pixels.
