@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "WideText.h"
+
 namespace accessibleidentity {
 
 struct Interface {
@@ -98,16 +100,6 @@ inline DISPID idOf(IAccessible* object, const wchar_t* property) {
   return id;
 }
 
-inline std::string narrow(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
-                      nullptr, nullptr);
-  return bytes;
-}
-
 // The broken rules of object, one line each; empty when every rule holds. handedOut
 // gets the names of the interfaces the object hands out.
 inline std::vector<std::string> violations(IAccessible* object, std::string* handedOut = nullptr) {
@@ -149,8 +141,8 @@ inline std::vector<std::string> violations(IAccessible* object, std::string* han
       if (asked[to].iid == __uuidof(IAccessible)) {
         const auto seen = texts(static_cast<IAccessible*>(static_cast<void*>(reached)));
         if (seen != expected) {
-          broken.push_back(path + "IAccessible says name=" + narrow(seen.first) +
-                           " description=" + narrow(seen.second));
+          broken.push_back(path + "IAccessible says name=" + widetext::toUtf8(seen.first) +
+                           " description=" + widetext::toUtf8(seen.second));
         }
       }
       reached->Release();
@@ -170,8 +162,9 @@ inline std::vector<std::string> violations(IAccessible* object, std::string* han
               copy->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&copied)))) {
         const auto seen = texts(copied);
         if (seen != expected) {
-          broken.push_back("a copy of the children's enumeration says name=" + narrow(seen.first) +
-                           " description=" + narrow(seen.second));
+          broken.push_back(
+              "a copy of the children's enumeration says name=" + widetext::toUtf8(seen.first) +
+              " description=" + widetext::toUtf8(seen.second));
         }
         copied->Release();
       }
@@ -188,9 +181,9 @@ inline std::vector<std::string> violations(IAccessible* object, std::string* han
     const std::string how = withChild ? "late-bound with the child: " : "late-bound without it: ";
     const std::wstring name = lateBound(object, DISPID_ACC_NAME, withChild);
     const std::wstring description = lateBound(object, DISPID_ACC_DESCRIPTION, withChild);
-    if (name != expected.first) broken.push_back(how + "name=" + narrow(name));
+    if (name != expected.first) broken.push_back(how + "name=" + widetext::toUtf8(name));
     if (description != expected.second) {
-      broken.push_back(how + "description=" + narrow(description));
+      broken.push_back(how + "description=" + widetext::toUtf8(description));
     }
   }
   return broken;

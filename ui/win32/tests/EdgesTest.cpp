@@ -90,7 +90,7 @@ TEST(Edges, ClipboardTextWithoutANullIsReadToTheEndOfItsBlockAndNoFurther) {
   typeText(U"\x16");
   // Windows hands the block over as it is; Wine 8 writes a null over its last unit.
   const std::wstring pasted = textOf(box);
-  EXPECT_TRUE(pasted == L"5346" || pasted == L"536") << utf8(pasted);
+  EXPECT_TRUE(pasted == L"5346" || pasted == L"536") << widetext::toUtf8(pasted);
 }
 
 // Another program holding the clipboard open, from a thread of its own, for as long

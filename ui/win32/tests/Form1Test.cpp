@@ -226,7 +226,7 @@ TEST(Form1, KeyDownCarriesTheVirtualKeyAndEachCharacterOneEventPerByteBeforeTheB
   };
   form.Edit_Kyuuyo->onKeyPress = [&](Control*, char& key) {
     events.push_back("press " + std::to_string(static_cast<unsigned char>(key)) + " before '" +
-                     utf8(text(form.Edit_Kyuuyo)) + "'");
+                     widetext::toUtf8(text(form.Edit_Kyuuyo)) + "'");
   };
   SetFocus(form.Edit_Kyuuyo->handle());
   pressKey(VK_DELETE);

@@ -213,13 +213,14 @@ TEST(InputPaths, EveryRowOnTheWindowsWindow) {
     for (const inputpaths::Step& step : row.steps) run(box, step);
 
     const boxmodel::State state = boxState(box);
-    EXPECT_EQ(utf8(widetext::fromU32(state.text)), utf8(widetext::fromU32(row.after)));
+    EXPECT_EQ(widetext::toUtf8(widetext::fromU32(state.text)),
+              widetext::toUtf8(widetext::fromU32(row.after)));
     EXPECT_EQ(state.cursor, row.caretAfter) << "caret";
     EXPECT_EQ(state.selStart, row.selStartAfter) << "selection start";
     EXPECT_EQ(state.selEnd, row.selEndAfter) << "selection end";
     const std::wstring result = textOf(form.Edit_Zeigaku->handle());
     if (row.box != inputpaths::Box::Zeigaku) {
-      EXPECT_EQ(result == L"0", row.resets) << "result box: " << utf8(result);
+      EXPECT_EQ(result == L"0", row.resets) << "result box: " << widetext::toUtf8(result);
     }
     if (pasteGreyed) {
       EXPECT_TRUE(form.box(row.box)->described().readOnly) << "Paste greyed in an input box";

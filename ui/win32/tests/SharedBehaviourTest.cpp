@@ -63,9 +63,9 @@ TEST(SharedBehaviour, CasesOnTheWindowsWindow) {
     TForm1& form = shown.form;
     DialogWatcher watcher(DialogWatcher::Answer::Escape, form.handle());
     for (const behaviour::Step& step : c.steps) run(form, step);
-    EXPECT_EQ(utf8(textOf(form.Edit_Kyuuyo->handle())), c.kyuuyo);
-    EXPECT_EQ(utf8(textOf(form.Edit_FuyouCnt->handle())), c.fuyouCnt);
-    EXPECT_EQ(utf8(textOf(form.Edit_Zeigaku->handle())), c.zeigaku);
+    EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), c.kyuuyo);
+    EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_FuyouCnt->handle())), c.fuyouCnt);
+    EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Zeigaku->handle())), c.zeigaku);
     EXPECT_EQ(static_cast<int>(watcher.seen.size()), c.messages);
   }
 }
@@ -190,13 +190,14 @@ TEST(SharedBehaviour, KeyRowsOnTheWindowsWindow) {
     pressKey(VK_RETURN);
     pressKey(VK_HOME);
     pressKey(VK_DELETE);
-    ASSERT_EQ(utf8(textOf(form.Edit_Kyuuyo->handle())), behaviour::kKeyRowsStartBox);
-    ASSERT_EQ(utf8(textOf(form.Edit_Zeigaku->handle())), behaviour::kKeyRowsStartResult);
+    ASSERT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), behaviour::kKeyRowsStartBox);
+    ASSERT_EQ(widetext::toUtf8(textOf(form.Edit_Zeigaku->handle())),
+              behaviour::kKeyRowsStartResult);
 
     pressKeyRow(row);
 
-    const std::string result = utf8(textOf(form.Edit_Zeigaku->handle()));
-    EXPECT_EQ(utf8(textOf(form.Edit_Kyuuyo->handle())), row.box);
+    const std::string result = widetext::toUtf8(textOf(form.Edit_Zeigaku->handle()));
+    EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), row.box);
     EXPECT_EQ(result, row.result);
     EXPECT_EQ(focusName(form), row.focus);
     EXPECT_EQ(result == "13070", row.commandRan) << "the command's tax of 300000";

@@ -91,7 +91,6 @@ void setClipboard(std::u32string_view text) {
   SetClipboardData(CF_UNICODETEXT, memory);
   CloseClipboard();
 }
-std::string utf8(const std::wstring& text) { return widetext::toUtf8(text); }
 
 void commitComposition(HWND box, std::u32string_view text) {
   HIMC context = ImmGetContext(box);
@@ -216,8 +215,8 @@ class DialogWatchdog : public ::testing::EmptyTestEventListener {
     ADD_FAILURE() << "a modal dialog that nothing answers opened in "
                   << (test ? std::string(test->test_suite_name()) + "." + test->name()
                            : std::string("no test"))
-                  << ": \"" << utf8(textOf(unclaimed_)) << "\" \""
-                  << utf8(textOf(GetDlgItem(unclaimed_, 0xFFFF))) << "\"; closed it";
+                  << ": \"" << widetext::toUtf8(textOf(unclaimed_)) << "\" \""
+                  << widetext::toUtf8(textOf(GetDlgItem(unclaimed_, 0xFFFF))) << "\"; closed it";
     EndDialog(unclaimed_, IDCANCEL);
   }
 

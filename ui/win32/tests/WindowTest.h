@@ -15,6 +15,7 @@
 #include "BoxModel.h"
 #include "Unit1.h"
 #include "platform/Application.h"
+#include "platform/WideText.h"
 
 Application& app();
 
@@ -43,7 +44,6 @@ struct ShownForm {
 [[nodiscard]] boxmodel::State boxState(HWND box);
 // The clipboard holding text.
 void setClipboard(std::u32string_view text);
-[[nodiscard]] std::string utf8(const std::wstring& text);
 
 struct SeenDialog {
   std::wstring caption;

@@ -10,6 +10,7 @@
 
 #include "ControlIds.h"
 #include "FormDescription.h"
+#include "WideText.h"
 
 // The program's main window, waited for up to 10 s: it may not be there yet, and under
 // load a lookup from a freshly started process has missed one that was.
@@ -19,16 +20,6 @@ inline HWND findForm() {
     Sleep(100);
   }
   return nullptr;
-}
-
-inline std::string utf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
-                      nullptr, nullptr);
-  return bytes;
 }
 
 // The described name of the control with that child-window id, with "[i]" for the

@@ -90,7 +90,7 @@ int box(const char* name) {
     const auto at = static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, start, 0)));
     if (std::abs(at - thread.rcCaret.left) <= 1) caret = start;
   }
-  line("text", utf8(text));
+  line("text", widetext::toUtf8(text));
   line("selection", std::to_string(points(text, start)) + "," + std::to_string(points(text, end)));
   line("caret", std::to_string(points(text, caret)));
   line("focused", thread.hwndFocus == edit ? "1" : "0");
@@ -99,7 +99,7 @@ int box(const char* name) {
   line("screen", rect(r));
   SendMessageW(GetDlgItem(form, controlId(form::kForm1, "Edit_Zeigaku")), WM_GETTEXT, 512,
                reinterpret_cast<LPARAM>(buffer));
-  line("result", utf8(buffer));
+  line("result", widetext::toUtf8(buffer));
   return 0;
 }
 
@@ -157,7 +157,7 @@ std::string clipboardText() {
     }
   }
   CloseClipboard();
-  return utf8(text);
+  return widetext::toUtf8(text);
 }
 
 // The clipboard is opened only once the program owns it: a paste the program has

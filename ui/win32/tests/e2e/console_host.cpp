@@ -27,7 +27,7 @@ namespace {
 HANDLE output = nullptr;  // where this report goes: the standard output it was given
 
 void report(const std::string& name, const std::wstring& value) {
-  std::string line = name + "=" + utf8(value) + "\n";
+  std::string line = name + "=" + widetext::toUtf8(value) + "\n";
   DWORD written = 0;
   WriteFile(output, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
 }

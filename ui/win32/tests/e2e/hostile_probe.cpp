@@ -68,7 +68,7 @@ std::string nameOf(HWND form, HWND window) {
   if (GetParent(window) == form) return nameOfId(GetDlgCtrlID(window));
   wchar_t className[64] = {};
   GetClassNameW(window, className, 64);
-  return "class:" + utf8(className);
+  return "class:" + widetext::toUtf8(className);
 }
 
 struct Sender {

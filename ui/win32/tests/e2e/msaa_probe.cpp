@@ -68,7 +68,7 @@ template <typename Get>
 std::string text(IAccessible* object, Get get, VARIANT child) {
   BSTR value = nullptr;
   const HRESULT result = (object->*get)(child, &value);
-  std::string out = SUCCEEDED(result) && value ? utf8(value) : "";
+  std::string out = SUCCEEDED(result) && value ? widetext::toUtf8(value) : "";
   if (value) SysFreeString(value);
   return out;
 }
@@ -100,7 +100,7 @@ std::string controlOf(HWND window) {
   }
   wchar_t className[64] = {};
   GetClassNameW(window, className, 64);
-  return "class:" + utf8(className);
+  return "class:" + widetext::toUtf8(className);
 }
 
 int tree() {
@@ -236,8 +236,8 @@ int identity() {
     std::string interfaces;
     const std::vector<std::string> rules = accessibleidentity::violations(object, &interfaces);
     const auto [accName, accDescription] = accessibleidentity::texts(object);
-    emit(std::string(name) + "|interfaces=" + interfaces + "|name=" + utf8(accName) +
-         "|description=" + utf8(accDescription));
+    emit(std::string(name) + "|interfaces=" + interfaces + "|name=" + widetext::toUtf8(accName) +
+         "|description=" + widetext::toUtf8(accDescription));
     for (const std::string& rule : rules) emit("broken=" + std::string(name) + ": " + rule);
     broken += static_cast<int>(rules.size());
     object->Release();

@@ -35,9 +35,9 @@ void line(const std::string& name, const std::string& value) {
 int window() {
   HWND form = findForm();
   if (!form) return 1;
-  line("caption", utf8(textOf(form)));
+  line("caption", widetext::toUtf8(textOf(form)));
   HWND owner = GetWindow(form, GW_OWNER);
-  line("owner", owner ? utf8(textOf(owner)) : "none");
+  line("owner", owner ? widetext::toUtf8(textOf(owner)) : "none");
   RECT outer{};
   GetWindowRect(form, &outer);
   line("outer", std::to_string(outer.left) + "," + std::to_string(outer.top) + "," +
@@ -79,7 +79,7 @@ int window() {
       }
       line(std::string(c.name), std::to_string(checked));
     } else {
-      line(std::string(c.name), utf8(textOf(GetDlgItem(form, id))));
+      line(std::string(c.name), widetext::toUtf8(textOf(GetDlgItem(form, id))));
     }
   }
   return 0;
@@ -129,8 +129,8 @@ int taskBarEntries(HWND ofProcess) {
 int dialog() {
   for (int tries = 0; tries < 100; ++tries) {
     if (HWND box = findDialog()) {
-      line("caption", utf8(textOf(box)));
-      line("text", utf8(textOf(GetDlgItem(box, 0xFFFF))));
+      line("caption", widetext::toUtf8(textOf(box)));
+      line("text", widetext::toUtf8(textOf(GetDlgItem(box, 0xFFFF))));
       // The icon's id: 0x14 on Windows, 0x440 on Wine.
       HWND icon = GetDlgItem(box, 0x14) ? GetDlgItem(box, 0x14) : GetDlgItem(box, 0x440);
       line("icon", icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0) != 0
@@ -139,7 +139,7 @@ int dialog() {
       HWND form = FindWindowW(kFormClass, nullptr);
       line("form_enabled", IsWindowEnabled(form) ? "1" : "0");
       HWND owner = GetWindow(box, GW_OWNER);
-      line("owner", owner ? utf8(textOf(owner)) : "none");
+      line("owner", owner ? widetext::toUtf8(textOf(owner)) : "none");
       line("taskbar_entries", std::to_string(taskBarEntries(box)));
       RECT r{};
       GetWindowRect(box, &r);
