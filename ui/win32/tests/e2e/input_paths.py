@@ -25,7 +25,7 @@ import subprocess
 import sys
 import time
 
-from runner import arguments, key, parse, run
+from runner import arguments, key, parse, run, start, stop
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 
@@ -148,18 +148,6 @@ def step(box, action, text):
         raise AssertionError(f"no way to {action} on Windows")
 
 
-def start():
-    program = subprocess.Popen([wine_run, exe])
-    try:
-        window = run("timeout", str(KEY_SECONDS), "xdotool", "search", "--sync", "--onlyvisible",
-                     "--name", "^Bransoli$").split()[0]
-    except AssertionError:
-        program.terminate()
-        program.wait()
-        raise AssertionError(f"no window within {KEY_SECONDS} s of the start")
-    return program, window
-
-
 def settle(window):
     # Active for the window manager, then holding the X input focus, which follows.
     for _ in range(100):
@@ -174,22 +162,9 @@ def settle(window):
         time.sleep(0.2)
 
 
-def stop(program, window):
-    run("wmctrl", "-i", "-c", window, check=False)
-    try:
-        status = program.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        # Not left behind for the next row, which looks for the one window by class.
-        program.terminate()
-        program.wait()
-        raise AssertionError("the program had not ended 20 s after its window was closed")
-    if status != 0:
-        raise AssertionError(f"the program ended with exit code {status}")
-
-
 def check(row):
     try:
-        program, window = start()
+        program, window = start(wine_run, exe, KEY_SECONDS)
     except AssertionError as error:
         return [f"set-up: {error}"]
     try:

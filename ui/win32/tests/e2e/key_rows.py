@@ -22,7 +22,7 @@ import subprocess
 import sys
 import time
 
-from runner import arguments, key, parse, run
+from runner import arguments, key, parse, run, start, stop
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 BOXES = ("Edit_Kyuuyo", "Edit_FuyouCnt", "Edit_Zeigaku")
@@ -47,30 +47,6 @@ def focus():
         if probe("box", box).get("focused") == "1":
             return box
     return "elsewhere"
-
-
-def start():
-    program = subprocess.Popen([wine_run, exe])
-    try:
-        window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible",
-                     "--name", "^Bransoli$").split()[0]
-    except AssertionError:
-        program.terminate()
-        program.wait()
-        raise AssertionError("no window within 30 s of the start")
-    return program, window
-
-
-def stop(program, window):
-    run("wmctrl", "-i", "-c", window, check=False)
-    try:
-        status = program.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        program.terminate()
-        program.wait()
-        raise AssertionError("the program had not ended 20 s after its window was closed")
-    if status != 0:
-        raise AssertionError(f"the program ended with exit code {status}")
 
 
 class Session:
@@ -98,7 +74,7 @@ class Session:
             elif where != "Edit_Kyuuyo":
                 self.end()
         if not self.program:
-            self.program, self.window = start()
+            self.program, self.window = start(wine_run, exe, 30)
             # Keys go where Wine has put the focus: the result box, once it is there.
             wait_for(lambda: probe("box", "Edit_Zeigaku").get("focused"), lambda v: v == "1")
             # Wine can drop a key that comes as its window takes the focus: Tab again

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the Windows end-to-end runners (input_paths.py, key_rows.py) share: their
 arguments and environment, a command whose failure says what it printed, box_probe's
-answers, and a key press."""
+answers, a key press, and starting and closing the program."""
 
 import os
 import re
@@ -48,3 +48,30 @@ def parse(output):
 
 def key(*names):
     run("xdotool", "key", "--delay", "80", *names)
+
+
+def start(wine_run, exe, seconds):
+    """The program started under Wine and its window's X id, shown within seconds."""
+    program = subprocess.Popen([wine_run, exe])
+    try:
+        window = run("timeout", str(seconds), "xdotool", "search", "--sync", "--onlyvisible",
+                     "--name", "^Bransoli$").split()[0]
+    except AssertionError:
+        program.terminate()
+        program.wait()
+        raise AssertionError(f"no window within {seconds} s of the start")
+    return program, window
+
+
+def stop(program, window):
+    """Closes the window; the program must then end, with exit code 0."""
+    run("wmctrl", "-i", "-c", window, check=False)
+    try:
+        status = program.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        # Not left behind for the next start, which looks for the one window by name.
+        program.terminate()
+        program.wait()
+        raise AssertionError("the program had not ended 20 s after its window was closed")
+    if status != 0:
+        raise AssertionError(f"the program ended with exit code {status}")
