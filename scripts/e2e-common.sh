@@ -45,6 +45,14 @@ expect_clean_exit() {
   [ "$status" -eq 0 ] || fail "$2: exit code $status"
 }
 
+# preload_with <program> <shim>: the LD_PRELOAD that runs the program with the shim.
+# A sanitizer build's runtime must come first among the preloaded libraries.
+preload_with() {
+  local asan
+  asan=$(ldd "$1" | awk '/libasan/ { print $3 }')
+  echo "${asan:+$asan }$2"
+}
+
 # winepath_of <unix path>: the same file as a Windows path, for Wine programs.
 winepath_of() { echo "Z:${1//\//\\}"; }
 

@@ -19,9 +19,7 @@ work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-preload=$shim
-asan=$(ldd "$program" | awk '/libasan/ { print $3 }')
-[ -z "$asan" ] || preload="$asan $shim"
+preload=$(preload_with "$program" "$shim")
 report=$work/race.txt
 : >"$report"
 env -u QT_QPA_PLATFORM DESKTOP_STARTUP_ID="bransoli-test_TIME$(date +%s)" \

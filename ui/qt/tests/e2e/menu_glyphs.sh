@@ -27,10 +27,7 @@ if ! locale -a | grep -qix 'ko_KR.utf8'; then
   export LOCPATH=$work/locales
 fi
 
-# A sanitizer build's runtime must come first among the preloaded libraries.
-preload=$shim
-asan=$(ldd "$program" | awk '/libasan/ { print $3 }')
-[ -z "$asan" ] || preload="$asan $shim"
+preload=$(preload_with "$program" "$shim")
 report=$work/menu.txt
 LANG=ko_KR.UTF-8 LC_ALL=ko_KR.UTF-8 BRANSOLI_MENU_GLYPHS=$report LD_PRELOAD=$preload "$program" &
 pid=$!

@@ -13,10 +13,7 @@ shim=$2
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
-# A sanitizer build's runtime must come first among the preloaded libraries.
-preload=$shim
-asan=$(ldd "$program" | awk '/libasan/ { print $3 }')
-[ -z "$asan" ] || preload="$asan $shim"
+preload=$(preload_with "$program" "$shim")
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true' EXIT
 
