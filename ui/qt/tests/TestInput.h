@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 
 #include "Application.h"
+#include "QtPrinters.h"
 
 // Made by GuiTestMain.cpp, as the entry function makes the program's.
 inline Application& app() { return *static_cast<Application*>(QCoreApplication::instance()); }
