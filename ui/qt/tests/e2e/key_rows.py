@@ -178,6 +178,9 @@ def main():
             print(f"     {fault}")
         failed += bool(faults)
     print(f"{ran} key rows end to end, {failed} failed")
+    if ran == 0:  # an empty table, or a BRANSOLI_ROWS that names no row, checks nothing
+        print(f"FAIL: no row ran: {len(rows)} rows in the table, "
+              f"BRANSOLI_ROWS={os.environ.get('BRANSOLI_ROWS')!r}")
     return 1 if failed or ran == 0 else 0
 
 

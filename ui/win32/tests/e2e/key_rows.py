@@ -178,4 +178,6 @@ except (AssertionError, subprocess.SubprocessError) as error:
     print(f"FAIL at the end: {error}")
     failed += 1
 print(f"{ran} key rows under Wine ({locale}), {failed} failed")
+if ran == 0:  # an empty table, or a BRANSOLI_ROWS that names no row, checks nothing
+    print(f"FAIL: no row ran: {len(rows)} rows in the table, BRANSOLI_ROWS={only!r}")
 sys.exit(1 if failed or ran == 0 else 0)
