@@ -218,8 +218,11 @@ def attempt(row):
 
 
 rows = [json.loads(line) for line in run(wine_run, rows_exe).splitlines() if line.strip()]
+only = os.environ.get("BRANSOLI_ROWS")  # a part of the row names, to run a few
 failed = ran = 0
 for row in rows:
+    if only and only not in row["name"]:
+        continue
     actions = {s["action"] for s in row["steps"]}
     reasons = [SKIPPED[a] for a in actions if a in SKIPPED]
     if any(s["action"] == "type" and not s["text"].isascii() for s in row["steps"]):
@@ -241,7 +244,8 @@ for row in rows:
         print(f"     {fault}")
     failed += bool(faults)
 print(f"{ran} rows under Wine ({locale}), {failed} failed")
-# A table that came out empty, or with no row for Windows, checks nothing.
+# A table that came out empty, or with no row for Windows, or a BRANSOLI_ROWS that
+# names none, checks nothing.
 if ran == 0:
-    print(f"FAIL: no row ran, of {len(rows)} in the table")
+    print(f"FAIL: no row ran: {len(rows)} rows in the table, BRANSOLI_ROWS={only!r}")
 sys.exit(1 if failed or ran == 0 else 0)
