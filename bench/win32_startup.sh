@@ -15,7 +15,7 @@ runs=21
 [ "${2:-}" = "--runs" ] && runs=$3
 if [ -z "${DISPLAY:-}" ]; then exec scripts/with-desktop.sh "$0" "$tree" --runs "$runs"; fi
 
-export BRANSOLI_WINEPREFIX=${BRANSOLI_WINEPREFIX:-$PWD/$tree/wineprefix-bench}
+export BRANSOLI_WINEPREFIX=${BRANSOLI_WINEPREFIX:-$(realpath "$tree")/wineprefix-bench}
 [ -f "$BRANSOLI_WINEPREFIX/system.reg" ] || cmake/wine-prefix.sh "$BRANSOLI_WINEPREFIX" >/dev/null
 exe=$tree/ui/win32/bransoli.exe
 bare=$tree/bench/win32_bare_window.exe
