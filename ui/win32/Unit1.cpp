@@ -53,8 +53,8 @@ void TForm1::setText(CalcBox which, std::string_view sjis) {
 }
 
 void TForm1::showResult(std::string_view sjis) {
+  setText(CalcBox::Zeigaku, sjis);
   HWND result = Edit_Zeigaku->handle();
-  widetext::setSjisText(result, sjis);
   const std::string shown = widetext::toUtf8(widetext::windowText(result));
   accessibility::announce(result,
                           widetext::fromUtf8(screenreader::resultWords(form::kForm1, shown)));
