@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 
 #include "DialogWatcher.h"
@@ -54,53 +55,51 @@ TEST(Startup, ExceptionDialogAppendsAFullStopEvenAfterOne) {
   EXPECT_EQ(watcher.seen.front().text, "Out of memory..");
 }
 
+// An exception of any type from a handler stops at the handler's edge: the dialog
+// says its message ("Unexpected error" for one of no std::exception type), the key is
+// not taken in, and the window stays usable.
 TEST(Startup, ExceptionFromAHandlerIsShownAndTheWindowStaysUsable) {
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+    QString text;
+  };
+  const Case cases[] = {
+      {"std-exception", [] { throw std::runtime_error("Access violation"); }, "Access violation."},
+      {"any-type", [] { throw 42; }, "Unexpected error."},
+  };
   TForm1 form(&app());
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  form.Edit_Kyuuyo->setFocus();
-  form.Edit_Kyuuyo->setText(QStringLiteral("2000"));
-  form.Edit_Kyuuyo->setCursorPosition(4);
-
   const EditBox::KeyPressHandler handler = form.Edit_Kyuuyo->onKeyPress;
-  form.Edit_Kyuuyo->onKeyPress = [](QObject*, char&) {
-    throw std::runtime_error("Access violation");
-  };
-  DialogWatcher watcher;
-  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.Edit_Kyuuyo->setFocus();
+    form.Edit_Kyuuyo->setText(QStringLiteral("2000"));
+    form.Edit_Kyuuyo->setCursorPosition(4);
 
-  ASSERT_EQ(watcher.seen.size(), 1u);
-  EXPECT_EQ(watcher.seen.front().text, "Access violation.");
-  EXPECT_EQ(watcher.seen.front().title, "Quilmark");
-  EXPECT_EQ(form.Edit_Kyuuyo->text(), "2000");  // the failed key is not taken in
+    form.Edit_Kyuuyo->onKeyPress = [&c](QObject*, char&) { c.fail(); };
+    DialogWatcher watcher;
+    QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_0);
 
-  form.Edit_Kyuuyo->onKeyPress = handler;
-  QTest::keyClicks(form.Edit_Kyuuyo, "00");
-  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Return);
-  EXPECT_EQ(form.Edit_Zeigaku->text(), "7470");
+    ASSERT_EQ(watcher.seen.size(), 1u);
+    EXPECT_EQ(watcher.seen.front().text, c.text);
+    EXPECT_EQ(watcher.seen.front().title, "Quilmark");
+    EXPECT_EQ(form.Edit_Kyuuyo->text(), "2000");  // the failed key is not taken in
+
+    form.Edit_Kyuuyo->onKeyPress = handler;
+    QTest::keyClicks(form.Edit_Kyuuyo, "00");
+    QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Return);
+    EXPECT_EQ(form.Edit_Zeigaku->text(), "7470");
+  }
 }
 
-// An exception of no std::exception type stops at the edge as well, in start-up and
-// in a handler; the dialog says "Unexpected error".
+// Start-up as well: an exception of no std::exception type says "Unexpected error".
 TEST(Startup, AnExceptionOfAnyTypeIsShownAsUnexpectedError) {
-  {
-    DialogWatcher watcher;
-    EXPECT_EQ(app().runGuarded([] { throw 42; }), 0);
-    ASSERT_EQ(watcher.seen.size(), 1u);
-    EXPECT_EQ(watcher.seen.front().text, "Unexpected error.");
-  }
-  TForm1 form(&app());
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  form.Edit_Kyuuyo->setFocus();
-  form.Edit_Kyuuyo->setText(QStringLiteral("2000"));
-  form.Edit_Kyuuyo->setCursorPosition(4);
-  form.Edit_Kyuuyo->onKeyPress = [](QObject*, char&) { throw 42; };
   DialogWatcher watcher;
-  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_0);
+  EXPECT_EQ(app().runGuarded([] { throw 42; }), 0);
   ASSERT_EQ(watcher.seen.size(), 1u);
   EXPECT_EQ(watcher.seen.front().text, "Unexpected error.");
-  EXPECT_EQ(form.Edit_Kyuuyo->text(), "2000");
 }
 
 }  // namespace
