@@ -45,6 +45,15 @@ expect_clean_exit() {
   [ "$status" -eq 0 ] || fail "$2: exit code $status"
 }
 
+# with_work_folder: $work, a folder of the test's own, and $pid, empty until the test
+# starts the program; at exit the program, if still running, is killed and the
+# folder removed.
+with_work_folder() {
+  work=$(mktemp -d)
+  pid=
+  trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+}
+
 # preload_with <program> <shim>: the LD_PRELOAD that runs the program with the shim.
 # A sanitizer build's runtime must come first among the preloaded libraries.
 preload_with() {

@@ -15,9 +15,7 @@ shim=$2
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+with_work_folder
 
 preload=$(preload_with "$program" "$shim")
 report=$work/race.txt
