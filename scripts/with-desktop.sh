@@ -27,9 +27,14 @@ done
 # and a window manager connecting during the reset fails to start.
 Xvfb ":${display}" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 {choosing}>&- &
 xvfb_pid=$!
-trap 'kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true' EXIT
+# A runtime folder of the session's own where the caller has none, gone with it.
+own_runtime=
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  own_runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$own_runtime
+fi
+trap 'kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true; [ -z "$own_runtime" ] || rm -rf "$own_runtime"' EXIT
 export DISPLAY=":${display}"
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 for _ in $(seq 100); do
   xdpyinfo >/dev/null 2>&1 && break
