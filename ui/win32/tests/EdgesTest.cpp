@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Bransoli developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What other programs hand the window, checked in its own process: the clipboard's
-// text from an owner that left the null out, and the accessible objects as a client
-// in the same process gets them (no marshalling in between).
+// text from an owner that left the null out, the accessible objects as a client in
+// the same process gets them (no marshalling in between), and the activation after
+// the failure message with another program's window next in line.
 
 #include <windows.h>
 // windows.h first
@@ -152,6 +153,83 @@ TEST(Edges, APasteWhileAnotherProgramHoldsTheClipboardAlerts) {
   typeText(U"\x16");
   EXPECT_EQ(textOf(box), L"12") << "the same paste once the clipboard is free";
   EXPECT_EQ(alerts, 1);
+}
+
+// Another program's window, visible and enabled, from a thread of its own that
+// answers its messages for as long as the object lives: the window the system
+// would activate if the form could not take the activation back.
+class AnotherProgramsWindow {
+ public:
+  AnotherProgramsWindow()
+      : ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        thread_(CreateThread(nullptr, 0, &run, this, 0, &threadId_)) {
+    if (thread_) WaitForSingleObject(ready_, 10000);
+  }
+  ~AnotherProgramsWindow() {
+    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+    if (thread_) WaitForSingleObject(thread_, 10000);
+    for (HANDLE handle : {thread_, ready_}) {
+      if (handle) CloseHandle(handle);
+    }
+  }
+  AnotherProgramsWindow(const AnotherProgramsWindow&) = delete;
+  AnotherProgramsWindow& operator=(const AnotherProgramsWindow&) = delete;
+
+  HWND window = nullptr;
+
+ private:
+  static DWORD WINAPI run(void* parameter) {
+    auto* self = static_cast<AnotherProgramsWindow*>(parameter);
+    self->window = CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW, 40, 40,
+                                   300, 200, nullptr, nullptr, nullptr, nullptr);
+    if (self->window) ShowWindow(self->window, SW_SHOWNOACTIVATE);
+    SetEvent(self->ready_);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    if (self->window) DestroyWindow(self->window);
+    return 0;
+  }
+
+  HANDLE ready_;
+  DWORD threadId_ = 0;
+  HANDLE thread_;
+};
+
+// Windows hands the activation of a closing box to its owner only if the box found
+// the owner enabled; else to the next window in z-order, here the other program's.
+// Wine enables the owner whatever it found and leaves the choice to the window
+// manager, which may pick the other window a moment later; so the check is on what
+// the program sets: the windows' states as the activation leaves the box, and the
+// active window and the focus once the key that opened the box is handled.
+TEST(Edges, AfterTheFailureMessageTheFormIsActiveAgainPastAnotherProgramsWindow) {
+  const AnotherProgramsWindow other;
+  ASSERT_NE(other.window, nullptr);
+  ShownForm shown;
+  TForm1& form = shown.form;
+  ASSERT_EQ(GetActiveWindow(), form.handle());
+  SetFocus(form.Edit_Kyuuyo->handle());
+  SetWindowTextW(form.Edit_Kyuuyo->handle(), L"-5");
+  DialogWatcher watcher(DialogWatcher::Answer::Enter, form.handle());
+  // Enter in the salary box, its key-down taken from the queue and dispatched alone:
+  // it calculates, and the box opens and closes within the dispatch.
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(form.Edit_Kyuuyo->handle(), WM_KEYDOWN, VK_RETURN, scan | 1);
+  MSG enter{};
+  ASSERT_TRUE(PeekMessageW(&enter, form.Edit_Kyuuyo->handle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+  app().dispatch(enter);
+  const HWND active = GetActiveWindow();
+  const HWND focus = GetFocus();
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  const SeenDialog& seen = watcher.seen.front();
+  EXPECT_FALSE(seen.ownerEnabled) << "the form takes no input while the box is open";
+  ASSERT_TRUE(seen.activationLeft);
+  EXPECT_TRUE(seen.ownerEnabledAsItCloses) << "the box's owner, to take the activation";
+  EXPECT_TRUE(seen.watchedEnabledAsItCloses) << "the form, to take it from the owner";
+  EXPECT_EQ(active, form.handle());
+  EXPECT_EQ(focus, form.Edit_Kyuuyo->handle());
+  PostMessageW(form.Edit_Kyuuyo->handle(), WM_KEYUP, VK_RETURN, scan | 1 | 0xC0000000L);
+  pump();
+  EXPECT_EQ(textOf(form.Edit_Kyuuyo->handle()), L"-5");
 }
 
 struct ComApartment {

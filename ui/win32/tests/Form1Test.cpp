@@ -378,6 +378,8 @@ TEST(Form1, FailureMessageIsPlainModalCentredAndEscapeEnterOrAClickClosesIt) {
     EXPECT_EQ(seen.resultWhileOpen, L"13070") << "written only once the box is closed";
     EXPECT_EQ(text(form.Edit_Zeigaku), L"0");
     EXPECT_TRUE(IsWindowEnabled(form.handle()));
+    EXPECT_TRUE(seen.activationLeft && seen.ownerEnabledAsItCloses && seen.watchedEnabledAsItCloses)
+        << "the owner and the form enabled by the time the box hands the activation back";
   }
 }
 

@@ -118,16 +118,24 @@ DialogWatcher::~DialogWatcher() {
 }
 
 // The box is being activated: once its modal loop runs, and it has its text and
-// place, a timer reads it and answers it.
+// place, a timer reads it and answers it. When the activation leaves the open box,
+// as it closes, what could take it is noted.
 LRESULT CALLBACK DialogWatcher::hook(int code, WPARAM wParam, LPARAM lParam) {
   DialogWatcher* self = activeWatcher;
   if (code == HCBT_ACTIVATE && self) {
-    const auto dialog = reinterpret_cast<HWND>(wParam);
+    const auto window = reinterpret_cast<HWND>(wParam);
     wchar_t className[32] = {};
-    GetClassNameW(dialog, className, 32);
-    if (std::wstring(className) == L"#32770" && dialog != self->dialog_) {
-      self->dialog_ = dialog;
+    GetClassNameW(window, className, 32);
+    if (std::wstring(className) == L"#32770" && window != self->dialog_) {
+      self->dialog_ = window;
       SetTimer(nullptr, 0, 50, &DialogWatcher::answer);
+    } else if (window != self->dialog_ && IsWindow(self->dialog_) && !self->seen.empty() &&
+               !self->seen.back().activationLeft) {
+      SeenDialog& seen = self->seen.back();
+      seen.activationLeft = true;
+      HWND owner = GetWindow(self->dialog_, GW_OWNER);
+      seen.ownerEnabledAsItCloses = owner && IsWindowEnabled(owner);
+      seen.watchedEnabledAsItCloses = self->watched_ && IsWindowEnabled(self->watched_);
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);

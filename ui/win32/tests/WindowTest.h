@@ -54,6 +54,12 @@ struct SeenDialog {
   HWND owner = nullptr;
   bool ownTaskBarEntry = false;  // no owner, or asks for an entry of its own
   std::wstring resultWhileOpen;
+  // When the activation first leaves the open box: whether its owner and the watched
+  // window could take it (Windows passes over a disabled owner to another program's
+  // window).
+  bool activationLeft = false;
+  bool ownerEnabledAsItCloses = false;
+  bool watchedEnabledAsItCloses = false;
 };
 
 class DialogWatcher {
