@@ -49,10 +49,12 @@ Form::Form(FormOwner* owner, const form::Description& description)
   registerFormClass(&Form::windowProc);
   const form::Bounds& outer = description.outer;
   formBeingCreated = this;
+  // No scroll bars yet: they come with the scroll information once the controls are
+  // placed, and only if the controls need them, so the frame is not changed twice
+  // before the window is first shown.
   window_.reset(CreateWindowExW(
       WS_EX_CONTROLPARENT, kFormClass, widetext::fromUtf8(description.caption).c_str(),
-      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_HSCROLL |
-          WS_VSCROLL,
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
       outer.left, outer.top, outer.width, outer.height, owner ? owner->handle() : nullptr, nullptr,
       GetModuleHandleW(nullptr), this));
   formBeingCreated = nullptr;
