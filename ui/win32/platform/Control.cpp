@@ -52,7 +52,15 @@ RECT Control::scaled(const form::Bounds& b, int dpi, POINT scroll) {
 
 void Control::place(int dpi, POINT scroll) {
   const RECT r = scaled(described_.bounds, dpi, scroll);
-  MoveWindow(handle_, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  moveTo(handle_, r);
+}
+
+void Control::moveTo(HWND window, const RECT& r) {
+  RECT now{};
+  GetWindowRect(window, &now);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&now), 2);
+  if (EqualRect(&now, &r)) return;
+  MoveWindow(window, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
 }
 
 void Control::setFont(HFONT font) {
@@ -101,7 +109,7 @@ void Label::place(int dpi, POINT scroll) {
   SelectObject(dc, old);
   ReleaseDC(handle(), dc);
   const RECT r = scaled(described().bounds, dpi, scroll);
-  MoveWindow(handle(), r.left, r.top, size.cx, size.cy, TRUE);
+  moveTo(handle(), {r.left, r.top, r.left + size.cx, r.top + size.cy});
 }
 
 Panel::Panel(HWND parent, int id, const form::Control& described)

@@ -56,6 +56,9 @@ class Control {
   void subclass(HWND window);
   virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   [[nodiscard]] static RECT scaled(const form::Bounds& bounds, int dpi, POINT scroll);
+  // Moves a window of the control to r, in its parent's client pixels, unless it is
+  // there already: a layout pass that changes nothing costs no move and no repaint.
+  static void moveTo(HWND window, const RECT& r);
 
  private:
   static LRESULT CALLBACK subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

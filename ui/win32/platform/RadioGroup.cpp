@@ -74,7 +74,7 @@ void RadioGroup::place(int dpi, POINT scroll) {
     const form::Bounds b{d.bounds.left + kSideInset + column * inner / columns,
                          d.bounds.top + kTopInset + row * kRowHeight, inner / columns, kRowHeight};
     const RECT r = scaled(b, dpi, scroll);
-    MoveWindow(buttons_[i], r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    moveTo(buttons_[i], r);
   }
 }
 
