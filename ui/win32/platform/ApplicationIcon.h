@@ -5,9 +5,13 @@
 
 #include <windows.h>
 
-// MAINICON at the system's large or small icon size, shared: never destroyed.
+// MAINICON at the system's large or small icon size, one for the process: never
+// destroyed.
 [[nodiscard]] HICON applicationIcon(bool small);
 
 // MAINICON at the large or small icon size for a window of that DPI (the system's
 // size where Windows has no per-DPI metrics), a copy the caller destroys.
 [[nodiscard]] HICON applicationIconForDpi(bool small, int dpi);
+
+// Whether the shared icons already have the sizes for a window of that DPI.
+[[nodiscard]] bool applicationIconsFitDpi(int dpi);

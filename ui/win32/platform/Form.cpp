@@ -60,7 +60,9 @@ Form::Form(FormOwner* owner, const form::Description& description)
   formBeingCreated = nullptr;
   if (!window_) throw std::runtime_error("Cannot create the window");
   layout_ = std::make_unique<ScrollLayout>(handle(), form::extent(description));
-  setIcons(layout_->dpi());
+  // At the system's DPI the class's icons are the window's: setting copies of them
+  // costs the start about 9 ms under Wine, which hands each to the X server.
+  if (!applicationIconsFitDpi(layout_->dpi())) setIcons(layout_->dpi());
   navigation_ = KeyboardNavigation(handle());
   liveForms()[handle()] = this;
   // No maximise in the system menu either.

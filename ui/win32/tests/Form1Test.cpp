@@ -109,9 +109,13 @@ TEST(Form1, TheScrollRangeCoversALabelWiderThanDesigned) {
   EXPECT_LE(r.right, client.right);
 }
 
-// The width of the icon the window shows, 0 for none.
+// The width of the icon the window shows, its own or else its class's; 0 for none.
 int iconWidth(HWND window, WPARAM which) {
-  const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+  auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+  if (!icon) {
+    icon = reinterpret_cast<HICON>(
+        GetClassLongPtrW(window, which == ICON_SMALL ? GCLP_HICONSM : GCLP_HICON));
+  }
   ICONINFO info{};
   if (!icon || !GetIconInfo(icon, &info)) return 0;
   BITMAP bitmap{};
