@@ -54,8 +54,8 @@ Form::Form(FormOwner* owner, const form::Description& description)
   // before the window is first shown.
   window_.reset(CreateWindowExW(
       WS_EX_CONTROLPARENT, kFormClass, widetext::fromUtf8(description.caption).c_str(),
-      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
-      outer.left, outer.top, outer.width, outer.height, owner ? owner->handle() : nullptr, nullptr,
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, outer.left,
+      outer.top, outer.width, outer.height, owner ? owner->handle() : nullptr, nullptr,
       GetModuleHandleW(nullptr), this));
   formBeingCreated = nullptr;
   if (!window_) throw std::runtime_error("Cannot create the window");
