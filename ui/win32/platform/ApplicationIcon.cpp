@@ -4,20 +4,14 @@
 
 #include "SystemLibrary.h"
 
-// Loaded once for the process, not with LR_SHARED: the system's shared copy keeps
-// the size it was first loaded at, so the small icon would be the large one.
-HICON applicationIcon(bool small) {
-  const auto load = [](int metric) {
-    const int size = GetSystemMetrics(metric);
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size,
-                                         size, LR_DEFAULTCOLOR));
-  };
-  static const HICON large = load(SM_CXICON);
-  static const HICON little = load(SM_CXSMICON);
-  return small ? little : large;
-}
-
 namespace {
+
+// Not shared: the system's shared copy keeps the size it was first loaded at, so a
+// small icon asked for after the large one would be the large one.
+HICON loadMainIcon(int size) {
+  return static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+}
 
 int iconSizeForDpi(bool small, int dpi) {
   // From Windows 10 1607 on.
@@ -30,14 +24,17 @@ int iconSizeForDpi(bool small, int dpi) {
 
 }  // namespace
 
+HICON applicationIcon(bool small) {
+  static const HICON large = loadMainIcon(GetSystemMetrics(SM_CXICON));
+  static const HICON little = loadMainIcon(GetSystemMetrics(SM_CXSMICON));
+  return small ? little : large;
+}
+
 bool applicationIconsFitDpi(int dpi) {
   return iconSizeForDpi(false, dpi) == GetSystemMetrics(SM_CXICON) &&
          iconSizeForDpi(true, dpi) == GetSystemMetrics(SM_CXSMICON);
 }
 
 HICON applicationIconForDpi(bool small, int dpi) {
-  const int size = iconSizeForDpi(small, dpi);
-  // Not shared: a shared icon keeps the size it was first loaded at.
-  return static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+  return loadMainIcon(iconSizeForDpi(small, dpi));
 }

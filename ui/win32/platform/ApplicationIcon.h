@@ -13,5 +13,5 @@
 // size where Windows has no per-DPI metrics), a copy the caller destroys.
 [[nodiscard]] HICON applicationIconForDpi(bool small, int dpi);
 
-// Whether the shared icons already have the sizes for a window of that DPI.
+// Whether applicationIcon's two already have the sizes for a window of that DPI.
 [[nodiscard]] bool applicationIconsFitDpi(int dpi);

@@ -60,9 +60,7 @@ Form::Form(FormOwner* owner, const form::Description& description)
   formBeingCreated = nullptr;
   if (!window_) throw std::runtime_error("Cannot create the window");
   layout_ = std::make_unique<ScrollLayout>(handle(), form::extent(description));
-  // At the system's DPI the class's icons are the window's: setting copies of them
-  // costs the start about 9 ms under Wine, which hands each to the X server.
-  if (!applicationIconsFitDpi(layout_->dpi())) setIcons(layout_->dpi());
+  setIcons(layout_->dpi());
   navigation_ = KeyboardNavigation(handle());
   liveForms()[handle()] = this;
   // No maximise in the system menu either.
@@ -136,8 +134,18 @@ void Form::applyFont() {
 }
 
 // The caption's and the task switcher's icons drawn at the window's DPI, not a copy
-// of the system DPI's scaled by the system.
+// of the system DPI's scaled by the system. At the system's DPI they are the class's:
+// the window sets none of its own, which under Wine would each go to the X server
+// (about 9 ms of the start), and drops those it set for another DPI.
 void Form::setIcons(int dpi) {
+  if (applicationIconsFitDpi(dpi)) {
+    if (!bigIcon_) return;
+    SendMessageW(handle(), WM_SETICON, ICON_BIG, 0);
+    SendMessageW(handle(), WM_SETICON, ICON_SMALL, 0);
+    bigIcon_.reset();
+    smallIcon_.reset();
+    return;
+  }
   OwnedIcon big(applicationIconForDpi(false, dpi));
   OwnedIcon little(applicationIconForDpi(true, dpi));
   if (!big || !little) return;  // the class's icons stay

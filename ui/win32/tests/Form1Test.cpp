@@ -126,7 +126,7 @@ int iconWidth(HWND window, WPARAM which) {
 }
 
 // The icons are drawn for the window's DPI: 16 and 32 pixels at 96 dpi, half as large
-// again after a move to a monitor of 144 dpi.
+// again after a move to a monitor of 144 dpi, and back after the move back.
 TEST(Form1, TheIconsFollowTheWindowsDpi) {
   ShownForm shown;
   HWND window = shown.form.handle();
@@ -138,6 +138,10 @@ TEST(Form1, TheIconsFollowTheWindowsDpi) {
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
   EXPECT_EQ(iconWidth(window, ICON_SMALL), 24);
   EXPECT_EQ(iconWidth(window, ICON_BIG), 48);
+  GetWindowRect(window, &suggested);
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(iconWidth(window, ICON_SMALL), MulDiv(16, dpi, 96));
+  EXPECT_EQ(iconWidth(window, ICON_BIG), MulDiv(32, dpi, 96));
 }
 
 TEST(Form1, ScrollBarsAppearOnlyWhenTheClientIsSmallerThanTheControls) {
