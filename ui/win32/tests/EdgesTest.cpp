@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "AccessibleIdentity.h"
@@ -94,41 +96,54 @@ TEST(Edges, ClipboardTextWithoutANullIsReadToTheEndOfItsBlockAndNoFurther) {
   EXPECT_TRUE(pasted == L"5346" || pasted == L"536") << widetext::toUtf8(pasted);
 }
 
-// Another program holding the clipboard open, from a thread of its own, for as long
-// as the object lives.
-class ClipboardHeldOpen {
+// Another program, played by a thread of its own: what `enter` does there holds from
+// the constructor's return until the destructor, which has the thread run `leave` and
+// end. The thread answers its messages meanwhile.
+class AnotherProgram {
  public:
-  ClipboardHeldOpen()
-      : opened_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-        release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-        thread_(CreateThread(nullptr, 0, &hold, this, 0, nullptr)) {
-    if (thread_) WaitForSingleObject(opened_, 10000);
+  AnotherProgram(std::function<void()> enter, std::function<void()> leave)
+      : enter_(std::move(enter)),
+        leave_(std::move(leave)),
+        ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        thread_(CreateThread(nullptr, 0, &run, this, 0, &threadId_)) {
+    if (thread_) WaitForSingleObject(ready_, 10000);
   }
-  ~ClipboardHeldOpen() {
-    SetEvent(release_);
+  ~AnotherProgram() {
+    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
     if (thread_) WaitForSingleObject(thread_, 10000);
-    for (HANDLE handle : {thread_, release_, opened_}) {
+    for (HANDLE handle : {thread_, ready_}) {
       if (handle) CloseHandle(handle);
     }
   }
-  ClipboardHeldOpen(const ClipboardHeldOpen&) = delete;
-  ClipboardHeldOpen& operator=(const ClipboardHeldOpen&) = delete;
-
-  bool held = false;
+  AnotherProgram(const AnotherProgram&) = delete;
+  AnotherProgram& operator=(const AnotherProgram&) = delete;
 
  private:
-  static DWORD WINAPI hold(void* parameter) {
-    auto* self = static_cast<ClipboardHeldOpen*>(parameter);
-    self->held = OpenClipboard(nullptr) != FALSE;
-    SetEvent(self->opened_);
-    WaitForSingleObject(self->release_, INFINITE);
-    if (self->held) CloseClipboard();
+  static DWORD WINAPI run(void* parameter) {
+    auto* self = static_cast<AnotherProgram*>(parameter);
+    self->enter_();
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the queue WM_QUIT is posted to
+    SetEvent(self->ready_);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    self->leave_();
     return 0;
   }
 
-  HANDLE opened_;
-  HANDLE release_;
+  std::function<void()> enter_;
+  std::function<void()> leave_;
+  HANDLE ready_;
+  DWORD threadId_ = 0;
   HANDLE thread_;
+};
+
+// Another program holding the clipboard open for as long as the object lives.
+struct ClipboardHeldOpen {
+  bool held = false;
+  AnotherProgram program{[this] { held = OpenClipboard(nullptr) != FALSE; },
+                         [this] {
+                           if (held) CloseClipboard();
+                         }};
 };
 
 // A paste the clipboard refuses is a refused insertion: the box stays as it was and
@@ -155,44 +170,19 @@ TEST(Edges, APasteWhileAnotherProgramHoldsTheClipboardAlerts) {
   EXPECT_EQ(alerts, 1);
 }
 
-// Another program's window, visible and enabled, from a thread of its own that
-// answers its messages for as long as the object lives: the window the system
-// would activate if the form could not take the activation back.
-class AnotherProgramsWindow {
- public:
-  AnotherProgramsWindow()
-      : ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-        thread_(CreateThread(nullptr, 0, &run, this, 0, &threadId_)) {
-    if (thread_) WaitForSingleObject(ready_, 10000);
-  }
-  ~AnotherProgramsWindow() {
-    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-    if (thread_) WaitForSingleObject(thread_, 10000);
-    for (HANDLE handle : {thread_, ready_}) {
-      if (handle) CloseHandle(handle);
-    }
-  }
-  AnotherProgramsWindow(const AnotherProgramsWindow&) = delete;
-  AnotherProgramsWindow& operator=(const AnotherProgramsWindow&) = delete;
-
+// Another program's window, visible and enabled, for as long as the object lives: the
+// window the system would activate if the form could not take the activation back.
+struct AnotherProgramsWindow {
   HWND window = nullptr;
-
- private:
-  static DWORD WINAPI run(void* parameter) {
-    auto* self = static_cast<AnotherProgramsWindow*>(parameter);
-    self->window = CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW, 40, 40,
-                                   300, 200, nullptr, nullptr, nullptr, nullptr);
-    if (self->window) ShowWindow(self->window, SW_SHOWNOACTIVATE);
-    SetEvent(self->ready_);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
-    if (self->window) DestroyWindow(self->window);
-    return 0;
-  }
-
-  HANDLE ready_;
-  DWORD threadId_ = 0;
-  HANDLE thread_;
+  AnotherProgram program{[this] {
+                           window = CreateWindowExW(0, L"STATIC", L"Another program",
+                                                    WS_OVERLAPPEDWINDOW, 40, 40, 300, 200, nullptr,
+                                                    nullptr, nullptr, nullptr);
+                           if (window) ShowWindow(window, SW_SHOWNOACTIVATE);
+                         },
+                         [this] {
+                           if (window) DestroyWindow(window);
+                         }};
 };
 
 // Windows hands the activation of a closing box to its owner only if the box found
