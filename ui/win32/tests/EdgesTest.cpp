@@ -202,8 +202,7 @@ TEST(Edges, AfterTheFailureMessageTheFormIsActiveAgainPastAnotherProgramsWindow)
   DialogWatcher watcher(DialogWatcher::Answer::Enter, form.handle());
   // Enter in the salary box, its key-down taken from the queue and dispatched alone:
   // it calculates, and the box opens and closes within the dispatch.
-  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC)) << 16;
-  PostMessageW(form.Edit_Kyuuyo->handle(), WM_KEYDOWN, VK_RETURN, scan | 1);
+  PostMessageW(form.Edit_Kyuuyo->handle(), WM_KEYDOWN, VK_RETURN, keyData(VK_RETURN));
   MSG enter{};
   ASSERT_TRUE(PeekMessageW(&enter, form.Edit_Kyuuyo->handle(), WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
   app().dispatch(enter);
@@ -217,7 +216,7 @@ TEST(Edges, AfterTheFailureMessageTheFormIsActiveAgainPastAnotherProgramsWindow)
   EXPECT_TRUE(seen.watchedEnabledAsItCloses) << "the form, to take it from the owner";
   EXPECT_EQ(active, form.handle());
   EXPECT_EQ(focus, form.Edit_Kyuuyo->handle());
-  PostMessageW(form.Edit_Kyuuyo->handle(), WM_KEYUP, VK_RETURN, scan | 1 | 0xC0000000L);
+  PostMessageW(form.Edit_Kyuuyo->handle(), WM_KEYUP, VK_RETURN, keyData(VK_RETURN, true));
   pump();
   EXPECT_EQ(textOf(form.Edit_Kyuuyo->handle()), L"-5");
 }

@@ -281,14 +281,13 @@ TEST(Form1, EnterHeldDownOnTheButtonCalculatesOncePerPress) {
   form.Button2->onClick = [&] { ++clicks; };
   HWND button = form.Button2->handle();
   SetFocus(button);
-  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC)) << 16;
   const LPARAM wasDown = LPARAM{1} << 30;
   for (int press = 1; press <= 2; ++press) {
-    PostMessageW(button, WM_KEYDOWN, VK_RETURN, scan | 1);
+    PostMessageW(button, WM_KEYDOWN, VK_RETURN, keyData(VK_RETURN));
     for (int repeat = 0; repeat < 5; ++repeat) {
-      PostMessageW(button, WM_KEYDOWN, VK_RETURN, scan | wasDown | 1);
+      PostMessageW(button, WM_KEYDOWN, VK_RETURN, keyData(VK_RETURN) | wasDown);
     }
-    PostMessageW(button, WM_KEYUP, VK_RETURN, scan | 1 | static_cast<LPARAM>(0xC0000000));
+    PostMessageW(button, WM_KEYUP, VK_RETURN, keyData(VK_RETURN, true));
     pump();
     EXPECT_EQ(clicks, press);
   }

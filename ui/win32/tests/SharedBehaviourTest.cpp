@@ -156,8 +156,8 @@ void pressKeyRow(const behaviour::KeyRow& row) {
   const WORD key = windowsKey(row.key);
   const bool extended = row.key == behaviour::KeyName::KeypadEnter || key == VK_DELETE;
   const bool system = alt && !ctrl;
-  const LPARAM lParam = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 |
-                        (extended ? LPARAM{1} << 24 : 0) | (alt ? LPARAM{1} << 29 : 0);
+  const LPARAM flags = (extended ? LPARAM{1} << 24 : 0) | (alt ? LPARAM{1} << 29 : 0);
+  const LPARAM lParam = keyData(key) | flags;
   HWND target = GetFocus();
   PostMessageW(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, lParam);
   deliver();
@@ -169,8 +169,7 @@ void pressKeyRow(const behaviour::KeyRow& row) {
       SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
   deliver();
   KillTimer(nullptr, menuTimer);
-  PostMessageW(GetFocus(), system ? WM_SYSKEYUP : WM_KEYUP, key,
-               lParam | static_cast<LPARAM>(0xC0000000));
+  PostMessageW(GetFocus(), system ? WM_SYSKEYUP : WM_KEYUP, key, keyData(key, true) | flags);
   deliver();
   state[VK_SHIFT] = state[VK_LSHIFT] = state[VK_CONTROL] = state[VK_LCONTROL] = state[VK_MENU] =
       state[VK_LMENU] = 0;

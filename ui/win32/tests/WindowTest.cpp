@@ -25,16 +25,20 @@ void pump() {
   }
 }
 
+LPARAM keyData(WORD virtualKey, bool released) {
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
+  return scan | 1 | (released ? static_cast<LPARAM>(0xC0000000) : 0);
+}
+
 void pressKey(WORD virtualKey, bool shift) {
   BYTE state[256] = {};
   GetKeyboardState(state);
   state[VK_SHIFT] = shift ? 0x80 : 0;
   SetKeyboardState(state);
   HWND target = GetFocus();
-  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
-  PostMessageW(target, WM_KEYDOWN, virtualKey, scan | 1);
+  PostMessageW(target, WM_KEYDOWN, virtualKey, keyData(virtualKey));
   pump();
-  PostMessageW(target, WM_KEYUP, virtualKey, scan | 1 | static_cast<LPARAM>(0xC0000000));
+  PostMessageW(target, WM_KEYUP, virtualKey, keyData(virtualKey, true));
   pump();
   state[VK_SHIFT] = 0;
   SetKeyboardState(state);

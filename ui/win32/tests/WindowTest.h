@@ -25,6 +25,9 @@ void pump();
 // A key pressed and released in the focused window: WM_KEYDOWN, then what
 // TranslateMessage makes of it, then WM_KEYUP; with Shift held if asked.
 void pressKey(WORD virtualKey, bool shift = false);
+// A key message's lParam: one press of the key, with its scan code; released adds
+// the bits of a key-up (down before, going up).
+[[nodiscard]] LPARAM keyData(WORD virtualKey, bool released = false);
 // Characters typed into the focused window, one WM_CHAR per UTF-16 unit.
 void typeText(std::u32string_view text);
 // An input method's commit into the box, as the input method completes its
