@@ -17,7 +17,8 @@
 //   box_probe clipboard-text   the clipboard's text
 //   box_probe dialogs      how many dialog boxes (message boxes) of the program show
 //
-// Exit code 0 when it found what it looked for, 1 otherwise.
+// Exit code 0 when it found what it looked for, 1 otherwise, with what it missed on
+// stderr.
 
 #include <fcntl.h>
 #include <io.h>
@@ -71,11 +72,18 @@ std::size_t points(const std::wstring& text, DWORD units) {
   return count;
 }
 
+int missing(const std::string& what) {
+  std::fprintf(stderr, "box_probe: %s\n", what.c_str());
+  return 1;
+}
+
+int noForm() { return missing("no window of the form's class within 10 s"); }
+
 int box(const char* name) {
   HWND form = findForm();
-  if (!form) return 1;
+  if (!form) return noForm();
   HWND edit = GetDlgItem(form, controlId(form::kForm1, name));
-  if (!edit) return 1;
+  if (!edit) return missing(std::string("the form has no box ") + name);
   wchar_t buffer[512] = {};
   SendMessageW(edit, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer));
   const std::wstring text = buffer;
@@ -118,7 +126,7 @@ HWND findMenu(HWND form) {
 
 int menu() {
   HWND form = findForm();
-  if (!form) return 1;
+  if (!form) return noForm();
   for (int tries = 0; tries < 600; ++tries) {
     if (HWND popup = findMenu(form)) {
       RECT r{};
@@ -138,7 +146,7 @@ int menu() {
     }
     Sleep(100);
   }
-  return 1;
+  return missing("no context menu of the program within 60 s");
 }
 
 int clipboard() {
@@ -164,7 +172,7 @@ std::string clipboardText() {
 // yet to make would find it taken.
 int copied(const char* since, const char* name) {
   HWND form = findForm();
-  if (!form) return 1;
+  if (!form) return noForm();
   DWORD program = 0;
   GetWindowThreadProcessId(form, &program);
   const DWORD before = static_cast<DWORD>(std::strtoul(since, nullptr, 10));
@@ -178,7 +186,7 @@ int copied(const char* since, const char* name) {
     Sleep(100);
   }
   box(name);
-  return 1;
+  return missing("the program put nothing on the clipboard within 60 s");
 }
 
 BOOL CALLBACK countDialog(HWND window, LPARAM counted) {
@@ -194,7 +202,7 @@ BOOL CALLBACK countDialog(HWND window, LPARAM counted) {
 }
 
 int dialogs() {
-  if (!findForm()) return 1;
+  if (!findForm()) return noForm();
   int counted = 0;
   EnumWindows(countDialog, reinterpret_cast<LPARAM>(&counted));
   line("dialogs", std::to_string(counted));

@@ -64,7 +64,10 @@ def start(wine_run, exe, seconds):
 
 
 def stop(program, window):
-    """Closes the window; the program must then end, with exit code 0."""
+    """Closes the window; the program must then end, with exit code 0, and not before."""
+    if program.poll() is not None:
+        raise AssertionError(f"the program had ended on its own, with exit code "
+                             f"{program.returncode}, before its window was closed")
     run("wmctrl", "-i", "-c", window, check=False)
     try:
         status = program.wait(timeout=20)
