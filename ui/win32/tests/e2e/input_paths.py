@@ -25,7 +25,7 @@ import subprocess
 import sys
 import time
 
-from runner import arguments, key, parse, run, start, stop
+from runner import arguments, key, lost_sight, parse, run, start, stop
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 
@@ -205,6 +205,10 @@ def check(row):
             run("import", "-window", "root",
                 os.path.join(artifacts, f"win32-input-{row['name']}.png"), check=False)
         return faults
+    except AssertionError as error:
+        if lost_sight(error, program, window):
+            return [f"probe: {error}"]
+        raise
     finally:
         stop(program, window)
 
@@ -235,8 +239,9 @@ for row in rows:
     # Now and then a program under Wine takes no key at all, however long it is
     # given, though it is the active window with the X focus, or shows no window
     # within a minute on a busy machine: such a set-up starts the row again with a
-    # fresh program, once, and says so.
-    if faults and faults[0].startswith("set-up"):
+    # fresh program, once, and says so; so does a row on which box_probe lost sight of
+    # the form.
+    if faults and faults[0].startswith(("set-up", "probe")):
         print(f"again {row['name']}: {faults[0]}")
         faults = attempt(row)
     print(f"{'FAIL' if faults else 'ok  '} {row['name']}")

@@ -22,7 +22,7 @@ import subprocess
 import sys
 import time
 
-from runner import arguments, key, parse, run, start, stop
+from runner import arguments, key, lost_sight, parse, run, start, stop
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 BOXES = ("Edit_Kyuuyo", "Edit_FuyouCnt", "Edit_Zeigaku")
@@ -138,6 +138,8 @@ def attempt(session, start_state, row):
         faults = check(session, start_state, row)
     except (AssertionError, subprocess.SubprocessError) as error:
         faults = [f"broke off: {error}"]
+        if session.program and lost_sight(error, session.program, session.window):
+            faults = [f"probe: {error}"]
     if faults:
         try:
             session.end()
@@ -164,8 +166,8 @@ for row in rows:
     faults = attempt(session, start_state, row)
     # Now and then a program under Wine takes no key at all though it is the active
     # window with the X focus: such a set-up starts the row again, once, with a fresh
-    # program, and says so.
-    if faults and faults[0].startswith("set-up"):
+    # program, and says so; so does a row on which box_probe lost sight of the form.
+    if faults and faults[0].startswith(("set-up", "probe")):
         print(f"again {row['name']}: {faults[0]}")
         faults = attempt(session, start_state, row)
     print(f"{'FAIL' if faults else 'ok  '} {row['name']} ({row['keys']})")

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the Windows end-to-end runners (input_paths.py, key_rows.py) share: their
 arguments and environment, a command whose failure says what it printed, box_probe's
-answers, a key press, and starting and closing the program."""
+answers and when they are its own fault, a key press, and starting and closing the
+program."""
 
 import os
 import re
@@ -44,6 +45,15 @@ def parse(output):
         name, _, value = line.partition("=")
         values[name] = re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), value)
     return values
+
+
+def lost_sight(error, program, window):
+    """Whether box_probe, not the program, failed: it found no form though the program
+    still runs and its window is still on the X display. A row that breaks off so is
+    started again, once, like one whose set-up failed."""
+    return ("box_probe: no window of the form's class" in str(error)
+            and program.poll() is None
+            and window in run("xdotool", "search", "--name", "^Bransoli$", check=False).split())
 
 
 def key(*names):
