@@ -7,7 +7,9 @@ prefix=$1
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 [ -x /usr/lib/wine/wine64 ] || { echo "wine-prefix.sh: wine64 is not installed" >&2; exit 1; }
 WINESERVER=/usr/lib/wine/wineserver64
-[ -d "$prefix" ] && { "$WINESERVER" -k 2>/dev/null || true; rm -rf "$prefix"; }
+# The old prefix's server gone before its folder: it writes the registry there as it
+# ends, and a new server must not find it still listening.
+[ -d "$prefix" ] && { "$WINESERVER" -k 2>/dev/null || true; "$WINESERVER" -w; rm -rf "$prefix"; }
 mkdir -p "$prefix"
 /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
 "$WINESERVER" -w
