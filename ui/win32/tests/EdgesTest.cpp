@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Bransoli developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What other programs hand the window, checked in its own process: the clipboard's
-// text from an owner that left the null out, the accessible objects as a client in
-// the same process gets them (no marshalling in between), and the activation after
-// the failure message with another program's window next in line.
+// text from an owner that left the null out (a real owner, and a block put in front of
+// the paste through the imports, as Wine cannot hand one over), the accessible objects as a client
+// in the same process gets them (no marshalling in between), and the activation after the failure
+// message with another program's window next in line.
 
 #include <windows.h>
 // windows.h first
@@ -12,13 +13,13 @@
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "AccessibleIdentity.h"
+#include "ImportHook.h"
 #include "WindowTest.h"
 #include "platform/WideText.h"
 
@@ -36,50 +37,74 @@ void setClipboardWithoutNull(std::wstring_view text) {
   CloseClipboard();
 }
 
-struct FreePages {
-  void operator()(char* pages) const { VirtualFree(pages, 0, MEM_RELEASE); }
-};
-
-// A read of the guard page after a block: the system reports it once and then lets
-// the read go on, finding zeros. The fault watch has written it down by then.
-bool guardTouched = false;
-LONG CALLBACK goOnAfterGuard(EXCEPTION_POINTERS* exception) {
-  if (exception->ExceptionRecord->ExceptionCode != STATUS_GUARD_PAGE_VIOLATION) {
-    return EXCEPTION_CONTINUE_SEARCH;
+// Two pages, the second a guard page: a block put at the end of the first ends where
+// the guard begins. A read of the guard page is reported once, and the read then goes
+// on, finding zeros; `touched` says whether one happened. The fault watch has written
+// the report down by then.
+class GuardedBlock {
+ public:
+  GuardedBlock()
+      : handler_(AddVectoredExceptionHandler(0, &goOnAfterGuard)),  // after the fault watch
+        pages_(static_cast<char*>(
+            VirtualAlloc(nullptr, 2 * pageSize(), MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE))) {
+    touched_ = false;
   }
-  guardTouched = true;
-  return EXCEPTION_CONTINUE_EXECUTION;
-}
+  ~GuardedBlock() {
+    if (pages_) VirtualFree(pages_, 0, MEM_RELEASE);
+    if (handler_) RemoveVectoredExceptionHandler(handler_);
+  }
+  GuardedBlock(const GuardedBlock&) = delete;
+  GuardedBlock& operator=(const GuardedBlock&) = delete;
 
-struct RemoveHandler {
-  void operator()(void* handler) const { RemoveVectoredExceptionHandler(handler); }
+  bool ready() const { return handler_ && pages_; }
+  static bool touched() { return touched_; }
+
+  // The units of text, with no null after them, and the guard set again.
+  wchar_t* put(std::wstring_view text) {
+    auto* end = reinterpret_cast<wchar_t*>(pages_ + pageSize());
+    start_ = end - text.size();
+    text.copy(start_, text.size());
+    DWORD before = 0;
+    VirtualProtect(pages_ + pageSize(), pageSize(), PAGE_READWRITE | PAGE_GUARD, &before);
+    return start_;
+  }
+  wchar_t* start() const { return start_; }
+  std::size_t bytes() const {
+    return static_cast<std::size_t>(pages_ + pageSize() - reinterpret_cast<char*>(start_));
+  }
+
+ private:
+  static std::size_t pageSize() {
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    return system.dwPageSize;
+  }
+  static LONG CALLBACK goOnAfterGuard(EXCEPTION_POINTERS* exception) {
+    if (exception->ExceptionRecord->ExceptionCode != STATUS_GUARD_PAGE_VIOLATION) {
+      return EXCEPTION_CONTINUE_SEARCH;
+    }
+    touched_ = true;
+    return EXCEPTION_CONTINUE_EXECUTION;
+  }
+
+  static inline bool touched_ = false;
+  void* handler_;
+  char* pages_;
+  wchar_t* start_ = nullptr;
 };
 
 TEST(Edges, ClipboardTextWithoutANullIsReadToTheEndOfItsBlockAndNoFurther) {
-  // A block that ends where a guard page begins.
-  const std::unique_ptr<void, RemoveHandler> handler(
-      AddVectoredExceptionHandler(0, &goOnAfterGuard));  // after the fault watch
-  guardTouched = false;
-  SYSTEM_INFO system{};
-  GetSystemInfo(&system);
-  const std::size_t page = system.dwPageSize;
-  const std::unique_ptr<char, FreePages> pages(static_cast<char*>(
-      VirtualAlloc(nullptr, 2 * page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)));
-  ASSERT_NE(pages, nullptr);
-  DWORD before = 0;
-  ASSERT_TRUE(VirtualProtect(pages.get() + page, page, PAGE_READWRITE | PAGE_GUARD, &before));
-  auto* end = reinterpret_cast<wchar_t*>(pages.get() + page);
-  end[-3] = L'1';
-  end[-2] = L'2';
-  end[-1] = L'3';
-  EXPECT_EQ(widetext::fromBlock(end - 3, 3 * sizeof(wchar_t)), L"123") << "the whole block";
-  EXPECT_EQ(widetext::fromBlock(end - 3, 2 * sizeof(wchar_t) + 1), L"12")
-      << "an odd byte is no unit";
-  end[-2] = L'\0';
-  EXPECT_EQ(widetext::fromBlock(end - 3, 3 * sizeof(wchar_t)), L"1") << "up to the null";
-  EXPECT_FALSE(guardTouched) << "read beyond the block";
+  GuardedBlock block;
+  ASSERT_TRUE(block.ready());
+  wchar_t* start = block.put(L"123");
+  EXPECT_EQ(widetext::fromBlock(start, 3 * sizeof(wchar_t)), L"123") << "the whole block";
+  EXPECT_EQ(widetext::fromBlock(start, 2 * sizeof(wchar_t) + 1), L"12") << "an odd byte is no unit";
+  start[1] = L'\0';
+  EXPECT_EQ(widetext::fromBlock(start, 3 * sizeof(wchar_t)), L"1") << "up to the null";
+  EXPECT_FALSE(GuardedBlock::touched()) << "read beyond the block";
 
-  // Pasted into the salary box, which holds 8 bytes, at its start and in its middle.
+  // Pasted into the salary box, which holds 8 bytes, at its start and in its middle,
+  // from a real clipboard owner.
   ShownForm shown;
   HWND box = shown.form.Edit_Kyuuyo->handle();
   SetFocus(box);
@@ -94,6 +119,66 @@ TEST(Edges, ClipboardTextWithoutANullIsReadToTheEndOfItsBlockAndNoFurther) {
   // Windows hands the block over as it is; Wine 8 writes a null over its last unit.
   const std::wstring pasted = textOf(box);
   EXPECT_TRUE(pasted == L"5346" || pasted == L"536") << widetext::toUtf8(pasted);
+}
+
+// The paste's block handed to the box in place of the clipboard's, through this
+// program's imports: under Wine no owner can leave the null out of what the box reads.
+GuardedBlock* pasteBlock = nullptr;
+HANDLE pasteHandle() { return reinterpret_cast<HANDLE>(pasteBlock); }  // no real handle's value
+decltype(&GlobalLock) realGlobalLock = nullptr;
+decltype(&GlobalSize) realGlobalSize = nullptr;
+decltype(&GlobalUnlock) realGlobalUnlock = nullptr;
+
+HANDLE WINAPI blockForClipboard(UINT format) {
+  return format == CF_UNICODETEXT ? pasteHandle() : nullptr;
+}
+LPVOID WINAPI lockBlock(HGLOBAL memory) {
+  return memory == pasteHandle() ? pasteBlock->start() : realGlobalLock(memory);
+}
+SIZE_T WINAPI sizeOfBlock(HGLOBAL memory) {
+  return memory == pasteHandle() ? pasteBlock->bytes() : realGlobalSize(memory);
+}
+BOOL WINAPI unlockBlock(HGLOBAL memory) {
+  return memory == pasteHandle() ? FALSE : realGlobalUnlock(memory);
+}
+
+TEST(Edges, APasteOfABlockWithoutANullTakesItToItsEndAndNoFurther) {
+  GuardedBlock block;
+  ASSERT_TRUE(block.ready());
+  pasteBlock = &block;
+  const ImportHook clipboard("user32.dll", "GetClipboardData",
+                             reinterpret_cast<void*>(&blockForClipboard));
+  const ImportHook lock("kernel32.dll", "GlobalLock", reinterpret_cast<void*>(&lockBlock));
+  const ImportHook size("kernel32.dll", "GlobalSize", reinterpret_cast<void*>(&sizeOfBlock));
+  const ImportHook unlock("kernel32.dll", "GlobalUnlock", reinterpret_cast<void*>(&unlockBlock));
+  // The block reaches the box through the first two; a paste that never asks the
+  // block's size imports no GlobalSize.
+  ASSERT_TRUE(clipboard.hooked() && lock.hooked());
+  realGlobalLock = lock.original<decltype(&GlobalLock)>();
+  realGlobalSize = size.original<decltype(&GlobalSize)>();
+  realGlobalUnlock = unlock.original<decltype(&GlobalUnlock)>();
+
+  // The salary box holds 8 bytes.
+  struct Case {
+    const wchar_t* box;
+    WPARAM caret;
+    const wchar_t* block;
+    const wchar_t* after;
+  };
+  ShownForm shown;
+  HWND box = shown.form.Edit_Kyuuyo->handle();
+  SetFocus(box);
+  for (const Case& c : {Case{L"", 0, L"1234567890", L"12345678"}, Case{L"56", 0, L"34", L"3456"},
+                        Case{L"56", 1, L"34", L"5346"}}) {
+    SCOPED_TRACE(widetext::toUtf8(c.block) + " into " + widetext::toUtf8(c.box));
+    SetWindowTextW(box, c.box);
+    SendMessageW(box, EM_SETSEL, c.caret, static_cast<LPARAM>(c.caret));
+    block.put(c.block);
+    typeText(U"\x16");  // what Ctrl+V types
+    EXPECT_EQ(textOf(box), c.after);
+    EXPECT_FALSE(GuardedBlock::touched()) << "read beyond the block";
+  }
+  pasteBlock = nullptr;
 }
 
 // Another program, played by a thread of its own: what `enter` does there holds from
