@@ -11,7 +11,14 @@ WINESERVER=/usr/lib/wine/wineserver64
 # ends, and a new server must not find it still listening.
 [ -d "$prefix" ] && { "$WINESERVER" -k 2>/dev/null || true; "$WINESERVER" -w; rm -rf "$prefix"; }
 mkdir -p "$prefix"
-/usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-"$WINESERVER" -w
-test -f "$prefix/system.reg" || { echo "wine-prefix.sh: wineboot made no prefix" >&2; exit 1; }
+# wineboot's chatter only where it fails.
+said=$(mktemp)
+trap 'rm -f "$said"' EXIT
+status=0
+/usr/lib/wine/wine64 wineboot -i >"$said" 2>&1 && "$WINESERVER" -w || status=$?
+if [ "$status" -ne 0 ] || [ ! -f "$prefix/system.reg" ]; then
+  echo "wine-prefix.sh: wineboot made no prefix (exit code $status); it said:" >&2
+  cat "$said" >&2
+  exit 1
+fi
 echo "Wine prefix ready: $prefix"
