@@ -25,7 +25,7 @@ import subprocess
 import sys
 import time
 
-from runner import arguments, key, lost_sight, parse, run, start, stop
+from runner import arguments, ask, key, lost_sight, parse, run, start, stop
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 
@@ -34,7 +34,7 @@ SKIPPED = {"accessible-insert": "Windows' accessibility sets a box's whole value
 
 
 def probe(*what):
-    return parse(run(wine_run, box_probe, *what))
+    return ask(wine_run, box_probe, *what)
 
 
 def xdotool(*args):

@@ -22,14 +22,14 @@ import subprocess
 import sys
 import time
 
-from runner import arguments, key, lost_sight, parse, run, start, stop
+from runner import arguments, ask, key, lost_sight, run, start, stop
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 BOXES = ("Edit_Kyuuyo", "Edit_FuyouCnt", "Edit_Zeigaku")
 
 
 def probe(*what):
-    return parse(run(wine_run, box_probe, *what))
+    return ask(wine_run, box_probe, *what)
 
 
 def wait_for(read, done, seconds=15.0):

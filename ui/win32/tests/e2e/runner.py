@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the Windows end-to-end runners (input_paths.py, key_rows.py) share: their
 arguments and environment, a command whose failure says what it printed, box_probe's
-answers and when they are its own fault, a key press, and starting and closing the
-program."""
+answers and when a failure is the probe's own, a key press, and starting and closing
+the program."""
 
 import os
 import re
@@ -45,6 +45,22 @@ def parse(output):
         name, _, value = line.partition("=")
         values[name] = re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), value)
     return values
+
+
+def ask(wine_run, box_probe, *what):
+    """box_probe's answer. Now and then the probe's own process under Wine ends with
+    code 1 having printed nothing, not even what it missed: such a run tells nothing
+    of the program, so it is said and the probe asked again, up to twice."""
+    for _ in range(3):
+        done = subprocess.run([wine_run, box_probe, *what], capture_output=True, text=True)
+        if done.returncode == 0 or done.stdout or done.stderr:
+            break
+        print(f"     box_probe {' '.join(what)} ended with code {done.returncode} "
+              "and printed nothing: asked again")
+    if done.returncode != 0:
+        raise AssertionError(f"box_probe {' '.join(what)} ended with code {done.returncode}: "
+                             f"out {done.stdout!r}, err {done.stderr!r}")
+    return parse(done.stdout)
 
 
 def lost_sight(error, program, window):
