@@ -51,9 +51,9 @@ def ask(wine_run, box_probe, *what):
     """box_probe's answer. Now and then the probe's own process under Wine ends with
     code 1 having printed nothing, not even what it missed: such a run tells nothing
     of the program, so it is said and the probe asked again, up to twice."""
-    for _ in range(3):
+    for again in (True, True, False):
         done = subprocess.run([wine_run, box_probe, *what], capture_output=True, text=True)
-        if done.returncode == 0 or done.stdout or done.stderr:
+        if done.returncode == 0 or done.stdout or done.stderr or not again:
             break
         print(f"     box_probe {' '.join(what)} ended with code {done.returncode} "
               "and printed nothing: asked again")
