@@ -9,6 +9,14 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# need_x_display: the script drives the program on the X display in DISPLAY (one of
+# scripts/with-desktop.sh's), with that display's environment; without one it is
+# skipped (exit 77), which CI counts as a failure.
+need_x_display() {
+  [ -n "${DISPLAY:-}" ] || { echo "no X display: run under scripts/with-desktop.sh" >&2; exit 77; }
+  . "$(dirname "${BASH_SOURCE[0]}")/x-display-env.sh"
+}
 expect_eq() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
 
 # main_window <pid>: the id of the program's window captioned Bransoli, once mapped.

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private Xvfb display with the openbox window manager, then
-# stops both. The command sees DISPLAY; its exit code is ours.
+# stops both. The command sees DISPLAY and the environment of that display (below);
+# its exit code is ours.
 set -euo pipefail
 
 # A display is taken when its lock or socket file exists, or when a server answers
@@ -35,6 +36,9 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 trap 'kill "${wm_pid:-}" "$xvfb_pid" 2>/dev/null || true; [ -z "$own_runtime" ] || rm -rf "$own_runtime"' EXIT
 export DISPLAY=":${display}"
+. "$(dirname "$0")/x-display-env.sh"
+# A new desktop has no session bus: a test that needs one starts its own.
+unset DBUS_SESSION_BUS_ADDRESS
 
 for _ in $(seq 100); do
   xdpyinfo >/dev/null 2>&1 && break

@@ -8,8 +8,8 @@
 #   msi_install.sh <wine-run.sh> <bransoli.msi> <probe.exe> <COPYING>
 set -euo pipefail
 source "$(dirname "$0")/../../../scripts/e2e-common.sh"
+need_x_display
 wine_run=$1 msi=$2 probe=$3 copying=$4
-[ -n "${DISPLAY:-}" ] || { echo "no X display: run under scripts/with-desktop.sh" >&2; exit 77; }
 drive_c=$BRANSOLI_WINEPREFIX/drive_c
 program="$drive_c/Program Files/Quilmark/bransoli.exe"
 # Windows puts a per-machine shortcut into the common Start menu; Wine 8's msi puts

@@ -12,9 +12,9 @@
 set -euo pipefail
 program=$1
 artifacts=${2:-}
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 
 # within <seconds> <command...>: true once the command succeeds, polled every 50 ms.
 within() {

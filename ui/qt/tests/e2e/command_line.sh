@@ -10,8 +10,8 @@
 # Exit 77 (skipped) without a display.
 set -euo pipefail
 program=$1 table=$2
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 pid= watcher_pid=

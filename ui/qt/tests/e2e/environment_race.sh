@@ -12,9 +12,9 @@
 set -euo pipefail
 program=$1
 shim=$2
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 with_work_folder
 
 preload=$(preload_with "$program" "$shim")

@@ -16,10 +16,10 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 common=$here/e2e-common.sh  # beside the script in the unprivileged user's copy
 [ -f "$common" ] || common=$here/../../../../scripts/e2e-common.sh
 source "$common"
+need_x_display
 
 frontend=$(find /usr/lib/*/qt6/plugins/platforminputcontexts \
              -name 'libfcitx5platforminputcontextplugin.so' 2>/dev/null | head -n 1)
@@ -36,7 +36,7 @@ if [ "$(id -u)" -eq 0 ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   cp "$program" "$here/input_method.sh" "$here/input_method.py" "$here/atspi_tree.py" \
-     "$here/../../../../scripts/e2e-common.sh" "$work/"
+     "$here/../../../../scripts/e2e-common.sh" "$here/../../../../scripts/x-display-env.sh" "$work/"
   chmod 755 "$work"
   chown -R "$user:" "$work"
   # The user's own environment: no root HOME or runtime folder leaks in.

@@ -6,9 +6,7 @@
 #
 #   input_paths.sh <bransoli executable> <input_paths_json executable>
 set -euo pipefail
-# Keys, the clipboard and the program's texts in UTF-8, whatever the caller's locale.
-export LC_ALL=C.UTF-8
-unset LANGUAGE
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
+source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 # Debian's python3, where python3-pyatspi lives, whatever python3 comes first on PATH.
 exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/input_paths.py" "$@"

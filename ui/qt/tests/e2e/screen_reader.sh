@@ -11,8 +11,8 @@
 set -euo pipefail
 program=$(realpath "$1")
 
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 
 # A bus of our own, so that the screen reader and the program meet nobody else's.
 if [ -z "${BRANSOLI_PRIVATE_BUS:-}" ]; then

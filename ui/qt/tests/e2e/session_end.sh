@@ -9,9 +9,9 @@
 # Exit 77 (skipped) without a display.
 set -euo pipefail
 program=$1
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true' EXIT
 

@@ -10,9 +10,9 @@
 set -euo pipefail
 program=$1
 shim=$2
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 preload=$(preload_with "$program" "$shim")
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true' EXIT

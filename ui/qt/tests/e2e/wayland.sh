@@ -16,8 +16,8 @@ set -euo pipefail
 program=$1
 artifacts=$2
 mkdir -p "$artifacts"
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 
 work=$(mktemp -d)
 chmod 755 "$work"

@@ -14,8 +14,8 @@
 #   accessibility.sh <wine-run.sh> <bransoli.exe> <probe.exe> <msaa_probe.exe> <artifacts> <locale>
 set -euo pipefail
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 wine_run=$1 exe=$2 probe=$3 msaa=$4 artifacts=$5 locale=$6
-[ -n "${DISPLAY:-}" ] || { echo "no X display: run under scripts/with-desktop.sh" >&2; exit 77; }
 locale -a | grep -qix "${locale/UTF-8/utf8}" || fail "locale $locale is not generated"
 export LANG=$locale LC_ALL=$locale
 mkdir -p "$artifacts"

@@ -15,8 +15,8 @@
 # Exit 77 (skipped) without a display.
 set -euo pipefail
 wine_run=$1 exe=$2 host=$3 table=$4
-[ -n "${DISPLAY:-}" ] || { echo "no X display: run under scripts/with-desktop.sh" >&2; exit 77; }
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 watcher_pid=

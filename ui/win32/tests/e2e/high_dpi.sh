@@ -6,8 +6,8 @@
 #   high_dpi.sh <wine-run.sh> <bransoli.exe> <probe.exe> <artifacts>
 set -euo pipefail
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 wine_run=$1 exe=$2 probe=$3 artifacts=$4
-[ -n "${DISPLAY:-}" ] || { echo "no X display: run under scripts/with-desktop.sh" >&2; exit 77; }
 mkdir -p "$artifacts"
 desktop='HKCU\Control Panel\Desktop'
 pid=

@@ -9,8 +9,8 @@
 #   hostile_messages.sh <wine-run.sh> <bransoli.exe> <probe.exe> <hostile_probe.exe> <artifacts>
 set -euo pipefail
 source "$(dirname "$0")/../../../../scripts/e2e-common.sh"
+need_x_display
 wine_run=$1 exe=$2 probe=$3 hostile=$4 artifacts=$5
-[ -n "${DISPLAY:-}" ] || { echo "no X display: run under scripts/with-desktop.sh" >&2; exit 77; }
 locale -a | grep -qix ja_JP.utf8 || fail "locale ja_JP.UTF-8 is not generated"
 export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 mkdir -p "$artifacts"

@@ -17,10 +17,10 @@
 # Exit 77 (skipped) without a display; a missing fcitx5 or Mozc fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under scripts/with-desktop.sh"; exit 77; }
 common=$here/e2e-common.sh  # beside the script in the unprivileged user's copy
 [ -f "$common" ] || common=$here/../../../../scripts/e2e-common.sh
 source "$common"
+need_x_display
 for tool in fcitx5 fcitx5-remote xdotool dbus-run-session /usr/lib/wine/wine64; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/dev.sh installs it)"
 done
@@ -33,7 +33,7 @@ if [ "$(id -u)" -eq 0 ]; then
   ensure_system_user "$user"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  cp "$1" "$2" "$here/input_method.sh" "$here/../../../../scripts/e2e-common.sh" \
+  cp "$1" "$2" "$here/input_method.sh" "$here/../../../../scripts/e2e-common.sh" "$here/../../../../scripts/x-display-env.sh" \
      "$here/../../../../cmake/wine-prefix.sh" "$here/../../../../cmake/wine-run.sh" "$work/"
   chmod 755 "$work"
   chown -R "$user:" "$work"
