@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bransoli_add_test(<name> SOURCES <files...> LIBS <targets...> [OWN_MAIN]
-#                   [LABELS <labels...>] [ENVIRONMENT <k=v...>])
+#                   [LABELS <labels...>] [ENVIRONMENT <k=v...>] [FILTER <gtest filter>])
 # One GoogleTest executable whose cases CTest lists one by one. OWN_MAIN: the
 # sources bring main() (the window tests create the application object there).
-# Cross-built for Windows, GoogleTest comes from Debian's sources and each
-# executable is one CTest test under Wine (cmake/WineTesting.cmake): starting Wine
-# once per case would cost a second each.
+# FILTER: the cases CTest lists, as --gtest_filter takes them.
+# Cross-built for Windows, GoogleTest comes from Debian's sources and each case is
+# a test of its own under Wine too (cmake/WineTesting.cmake).
 include(GoogleTest)
 if(CMAKE_CROSSCOMPILING)
   if(NOT TARGET gtest)
@@ -23,7 +23,7 @@ else()
 endif()
 
 function(bransoli_add_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "FILTER" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_OWN_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest)
@@ -36,10 +36,13 @@ function(bransoli_add_test name)
     list(APPEND props ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
   if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-    set_tests_properties(${name} PROPERTIES ${props})
-    bransoli_under_wine(${name})
+    bransoli_wine_gtest(${name} "${ARG_LABELS}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+    set(filter)
+    if(ARG_FILTER)
+      set(filter TEST_FILTER ${ARG_FILTER})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES ${filter}
+                         PROPERTIES ${props})
   endif()
 endfunction()

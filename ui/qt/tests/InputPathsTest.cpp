@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
+#include <vector>
 
 #include "Cp932.h"
 #include "DialogWatcher.h"
@@ -30,6 +31,7 @@
 #include "platform/EditBox.h"
 #include "platform/QtTranslations.h"
 #include "testing/InputPaths.h"
+#include "testing/RowNames.h"
 
 namespace {
 
@@ -240,21 +242,33 @@ void run(const inputpaths::Row& row) {
   EXPECT_TRUE(watcher.seen.empty()) << "a message box opened";
 }
 
-TEST(InputPaths, EveryWayInOnTheQtWindow) {
-  const bool primarySelection = QApplication::clipboard()->supportsSelection();
-  for (const inputpaths::Row& row : inputpaths::kRows) {
-    SCOPED_TRACE(std::string(row.name));
-    if (row.steps.front().action == Action::MiddleClick && !primarySelection) {
-      // Qt's offscreen platform has no primary selection; on X11 the row runs here
-      // and end to end, and a platform that lacks it there fails.
-      EXPECT_EQ(QGuiApplication::platformName(), "offscreen") << "no primary selection";
-      std::printf("  %s: skipped, no primary selection on %s\n", row.name.data(),
-                  qPrintable(QGuiApplication::platformName()));
-      continue;
-    }
-    run(row);
-  }
+// The rows a middle click starts paste X11's primary selection, which Qt's offscreen
+// platform lacks: a suite of their own, which runs on X11 only (input_paths_on_x11).
+bool pastesThePrimarySelection(const inputpaths::Row& row) {
+  return row.steps.front().action == Action::MiddleClick;
 }
+
+std::vector<inputpaths::Row> rowsWhere(bool primarySelection) {
+  std::vector<inputpaths::Row> rows;
+  for (const inputpaths::Row& row : inputpaths::kRows) {
+    if (pastesThePrimarySelection(row) == primarySelection) rows.push_back(row);
+  }
+  return rows;
+}
+
+class EveryWayIn : public ::testing::TestWithParam<inputpaths::Row> {};
+TEST_P(EveryWayIn, OnTheQtWindow) { run(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(InputPaths, EveryWayIn, ::testing::ValuesIn(rowsWhere(false)),
+                         rownames::ByRowName{});
+
+class PrimarySelection : public ::testing::TestWithParam<inputpaths::Row> {};
+TEST_P(PrimarySelection, OnTheQtWindow) {
+  ASSERT_TRUE(QApplication::clipboard()->supportsSelection())
+      << "no primary selection on " << qPrintable(QGuiApplication::platformName());
+  run(GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(InputPaths, PrimarySelection, ::testing::ValuesIn(rowsWhere(true)),
+                         rownames::ByRowName{});
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "platform/EditBox.h"
 #include "platform/RadioGroup.h"
 #include "testing/BehaviourCases.h"
+#include "testing/RowNames.h"
 
 namespace {
 
@@ -79,21 +80,24 @@ QString focusName(const TForm1& form) {
   return focus ? focus->objectName() : QStringLiteral("<none>");
 }
 
-TEST(SharedBehaviour, CasesOnTheQtWindow) {
-  for (const behaviour::Case& c : behaviour::kCases) {
-    SCOPED_TRACE(std::string(c.name));
-    DialogWatcher watcher;
-    TForm1 form(&app());
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    for (const behaviour::Step& step : c.steps) run(form, step);
-    EXPECT_EQ(form.Edit_Kyuuyo->text().toStdString(), c.kyuuyo);
-    EXPECT_EQ(form.Edit_FuyouCnt->text().toStdString(), c.fuyouCnt);
-    EXPECT_EQ(form.Edit_Zeigaku->text().toStdString(), c.zeigaku);
-    EXPECT_EQ(static_cast<int>(watcher.seen.size()), c.messages);
-  }
+class Cases : public ::testing::TestWithParam<behaviour::Case> {};
+
+TEST_P(Cases, OnTheQtWindow) {
+  const behaviour::Case& c = GetParam();
+  DialogWatcher watcher;
+  TForm1 form(&app());
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (const behaviour::Step& step : c.steps) run(form, step);
+  EXPECT_EQ(form.Edit_Kyuuyo->text().toStdString(), c.kyuuyo);
+  EXPECT_EQ(form.Edit_FuyouCnt->text().toStdString(), c.fuyouCnt);
+  EXPECT_EQ(form.Edit_Zeigaku->text().toStdString(), c.zeigaku);
+  EXPECT_EQ(static_cast<int>(watcher.seen.size()), c.messages);
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedBehaviour, Cases, ::testing::ValuesIn(behaviour::kCases),
+                         rownames::ByRowName{});
 
 // A key row's key press as X11 gives it to Qt: the third level (AltGr) as the group
 // switch, and the key named by the character that level made.
@@ -164,37 +168,40 @@ QKeyEvent keyRowPress(const behaviour::KeyRow& row) {
   return QKeyEvent(QEvent::KeyPress, key, modifiers, text);
 }
 
-TEST(SharedBehaviour, KeyRowsOnTheQtWindow) {
-  for (const behaviour::KeyRow& row : behaviour::kKeyRows) {
-    SCOPED_TRACE(std::string(row.name));
-    DialogWatcher watcher;
-    TForm1 form(&app());
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    // Set-up, as the table describes it.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form.Edit_Kyuuyo);
-    for (char32_t c : std::u32string_view(U"1300000")) typeCharacter(form.Edit_Kyuuyo, c);
-    QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Return);
-    QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Home);
-    QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Delete);
-    ASSERT_EQ(form.Edit_Kyuuyo->text().toStdString(), behaviour::kKeyRowsStartBox);
-    ASSERT_EQ(form.Edit_Zeigaku->text().toStdString(), behaviour::kKeyRowsStartResult);
+class KeyRows : public ::testing::TestWithParam<behaviour::KeyRow> {};
 
-    QKeyEvent press = keyRowPress(row);
-    QApplication::sendEvent(form.Edit_Kyuuyo, &press);
-    QKeyEvent release(QEvent::KeyRelease, press.key(), press.modifiers(), press.text());
-    QApplication::sendEvent(QApplication::focusWidget(), &release);
+TEST_P(KeyRows, OnTheQtWindow) {
+  const behaviour::KeyRow& row = GetParam();
+  DialogWatcher watcher;
+  TForm1 form(&app());
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // Set-up, as the table describes it.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form.Edit_Kyuuyo);
+  for (char32_t c : std::u32string_view(U"1300000")) typeCharacter(form.Edit_Kyuuyo, c);
+  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Return);
+  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Home);
+  QTest::keyClick(form.Edit_Kyuuyo, Qt::Key_Delete);
+  ASSERT_EQ(form.Edit_Kyuuyo->text().toStdString(), behaviour::kKeyRowsStartBox);
+  ASSERT_EQ(form.Edit_Zeigaku->text().toStdString(), behaviour::kKeyRowsStartResult);
 
-    const std::string result = form.Edit_Zeigaku->text().toStdString();
-    EXPECT_EQ(form.Edit_Kyuuyo->text().toStdString(), row.box);
-    EXPECT_EQ(result, row.result);
-    EXPECT_EQ(focusName(form).toStdString(), row.focus);
-    EXPECT_EQ(result == "13070", row.commandRan) << "the command's tax of 300000";
-    EXPECT_EQ(!watcher.seen.empty(), row.message);
-  }
+  QKeyEvent press = keyRowPress(row);
+  QApplication::sendEvent(form.Edit_Kyuuyo, &press);
+  QKeyEvent release(QEvent::KeyRelease, press.key(), press.modifiers(), press.text());
+  QApplication::sendEvent(QApplication::focusWidget(), &release);
+
+  const std::string result = form.Edit_Zeigaku->text().toStdString();
+  EXPECT_EQ(form.Edit_Kyuuyo->text().toStdString(), row.box);
+  EXPECT_EQ(result, row.result);
+  EXPECT_EQ(focusName(form).toStdString(), row.focus);
+  EXPECT_EQ(result == "13070", row.commandRan) << "the command's tax of 300000";
+  EXPECT_EQ(!watcher.seen.empty(), row.message);
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedBehaviour, KeyRows, ::testing::ValuesIn(behaviour::kKeyRows),
+                         rownames::ByRowName{});
 
 TEST(SharedBehaviour, TabCycleOnTheQtWindow) {
   for (int spouse : {0, 1}) {

@@ -15,8 +15,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "InputPaths.h"
+#include "RowNames.h"
 #include "WindowTest.h"
 #include "platform/WideText.h"
 
@@ -178,60 +181,64 @@ void run(HWND box, const inputpaths::Step& step) {
   }
 }
 
-TEST(InputPaths, EveryRowOnTheWindowsWindow) {
-  int ran = 0;
-  for (const inputpaths::Row& row : inputpaths::kRows) {
-    if (!runsOnWindows(row)) continue;
-    SCOPED_TRACE(std::string(row.name));
-    ++ran;
-    ShownForm shown;
-    TForm1& form = shown.form;
-    DialogWatcher watcher;
-    HWND box = form.box(row.box)->handle();
-    // Set up the way a user would (InputPaths.h).
-    pressKey(VK_TAB);
-    typeText(row.box == inputpaths::Box::Kyuuyo ? row.before : inputpaths::kSalary);
-    if (row.box == inputpaths::Box::FuyouCnt) {
-      pressKey(VK_TAB);
-      typeText(row.before);
-    }
-    pressKey(VK_RETURN);
-    if (row.box == inputpaths::Box::Zeigaku) pressKey(VK_TAB, true);
-    pressKey(VK_HOME);
-    for (std::size_t i = 0; i < row.caret; ++i) pressKey(VK_RIGHT);
-    for (std::size_t i = 0; i < row.selected; ++i) pressKey(VK_RIGHT, true);
-    const bool setUp = GetFocus() == box && boxState(box).text == row.before &&
-                       textOf(form.Edit_Zeigaku->handle()) != L"0";
-    EXPECT_TRUE(setUp) << "the box has the focus and its text, and the result box a tax";
-    if (!setUp) continue;
-    int alerts = 0;
-    for (EditBox* each : {form.Edit_Zeigaku, form.Edit_Kyuuyo, form.Edit_FuyouCnt}) {
-      each->alert = [&alerts] { ++alerts; };
-    }
-
-    pasteGreyed = false;
-    for (const inputpaths::Step& step : row.steps) run(box, step);
-
-    const boxmodel::State state = boxState(box);
-    EXPECT_EQ(widetext::toUtf8(widetext::fromU32(state.text)),
-              widetext::toUtf8(widetext::fromU32(row.after)));
-    EXPECT_EQ(state.cursor, row.caretAfter) << "caret";
-    EXPECT_EQ(state.selStart, row.selStartAfter) << "selection start";
-    EXPECT_EQ(state.selEnd, row.selEndAfter) << "selection end";
-    const std::wstring result = textOf(form.Edit_Zeigaku->handle());
-    if (row.box != inputpaths::Box::Zeigaku) {
-      EXPECT_EQ(result == L"0", row.resets) << "result box: " << widetext::toUtf8(result);
-    }
-    if (pasteGreyed) {
-      EXPECT_TRUE(form.box(row.box)->described().readOnly) << "Paste greyed in an input box";
-      EXPECT_EQ(alerts, 0) << "no paste, no alert";
-    } else {
-      EXPECT_EQ(alerts > 0, row.alert) << alerts << " alerts";
-    }
-    EXPECT_TRUE(watcher.seen.empty()) << "no message";
-  }
-  std::printf("input paths: %d rows on the Windows window\n", ran);
-  EXPECT_GT(ran, 0) << "no row of the table runs on Windows";
+std::vector<inputpaths::Row> windowsRows() {
+  std::vector<inputpaths::Row> rows;
+  std::ranges::copy_if(inputpaths::kRows, std::back_inserter(rows), runsOnWindows);
+  return rows;
 }
+
+class EveryWayIn : public ::testing::TestWithParam<inputpaths::Row> {};
+
+TEST_P(EveryWayIn, OnTheWindowsWindow) {
+  const inputpaths::Row& row = GetParam();
+  ShownForm shown;
+  TForm1& form = shown.form;
+  DialogWatcher watcher;
+  HWND box = form.box(row.box)->handle();
+  // Set up the way a user would (InputPaths.h).
+  pressKey(VK_TAB);
+  typeText(row.box == inputpaths::Box::Kyuuyo ? row.before : inputpaths::kSalary);
+  if (row.box == inputpaths::Box::FuyouCnt) {
+    pressKey(VK_TAB);
+    typeText(row.before);
+  }
+  pressKey(VK_RETURN);
+  if (row.box == inputpaths::Box::Zeigaku) pressKey(VK_TAB, true);
+  pressKey(VK_HOME);
+  for (std::size_t i = 0; i < row.caret; ++i) pressKey(VK_RIGHT);
+  for (std::size_t i = 0; i < row.selected; ++i) pressKey(VK_RIGHT, true);
+  const bool setUp = GetFocus() == box && boxState(box).text == row.before &&
+                     textOf(form.Edit_Zeigaku->handle()) != L"0";
+  EXPECT_TRUE(setUp) << "the box has the focus and its text, and the result box a tax";
+  if (!setUp) return;
+  int alerts = 0;
+  for (EditBox* each : {form.Edit_Zeigaku, form.Edit_Kyuuyo, form.Edit_FuyouCnt}) {
+    each->alert = [&alerts] { ++alerts; };
+  }
+
+  pasteGreyed = false;
+  for (const inputpaths::Step& step : row.steps) run(box, step);
+
+  const boxmodel::State state = boxState(box);
+  EXPECT_EQ(widetext::toUtf8(widetext::fromU32(state.text)),
+            widetext::toUtf8(widetext::fromU32(row.after)));
+  EXPECT_EQ(state.cursor, row.caretAfter) << "caret";
+  EXPECT_EQ(state.selStart, row.selStartAfter) << "selection start";
+  EXPECT_EQ(state.selEnd, row.selEndAfter) << "selection end";
+  const std::wstring result = textOf(form.Edit_Zeigaku->handle());
+  if (row.box != inputpaths::Box::Zeigaku) {
+    EXPECT_EQ(result == L"0", row.resets) << "result box: " << widetext::toUtf8(result);
+  }
+  if (pasteGreyed) {
+    EXPECT_TRUE(form.box(row.box)->described().readOnly) << "Paste greyed in an input box";
+    EXPECT_EQ(alerts, 0) << "no paste, no alert";
+  } else {
+    EXPECT_EQ(alerts > 0, row.alert) << alerts << " alerts";
+  }
+  EXPECT_TRUE(watcher.seen.empty()) << "no message";
+}
+
+INSTANTIATE_TEST_SUITE_P(InputPaths, EveryWayIn, ::testing::ValuesIn(windowsRows()),
+                         rownames::ByRowName{});
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "platform/WideText.h"
 #include "testing/BehaviourCases.h"
+#include "testing/RowNames.h"
 
 namespace {
 
@@ -56,19 +57,22 @@ std::string focusName(const TForm1& form) {
   return std::string(control->described().name);
 }
 
-TEST(SharedBehaviour, CasesOnTheWindowsWindow) {
-  for (const behaviour::Case& c : behaviour::kCases) {
-    SCOPED_TRACE(std::string(c.name));
-    ShownForm shown;
-    TForm1& form = shown.form;
-    DialogWatcher watcher(DialogWatcher::Answer::Escape, form.handle());
-    for (const behaviour::Step& step : c.steps) run(form, step);
-    EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), c.kyuuyo);
-    EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_FuyouCnt->handle())), c.fuyouCnt);
-    EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Zeigaku->handle())), c.zeigaku);
-    EXPECT_EQ(static_cast<int>(watcher.seen.size()), c.messages);
-  }
+class Cases : public ::testing::TestWithParam<behaviour::Case> {};
+
+TEST_P(Cases, OnTheWindowsWindow) {
+  const behaviour::Case& c = GetParam();
+  ShownForm shown;
+  TForm1& form = shown.form;
+  DialogWatcher watcher(DialogWatcher::Answer::Escape, form.handle());
+  for (const behaviour::Step& step : c.steps) run(form, step);
+  EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), c.kyuuyo);
+  EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_FuyouCnt->handle())), c.fuyouCnt);
+  EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Zeigaku->handle())), c.zeigaku);
+  EXPECT_EQ(static_cast<int>(watcher.seen.size()), c.messages);
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedBehaviour, Cases, ::testing::ValuesIn(behaviour::kCases),
+                         rownames::ByRowName{});
 
 // What Windows makes of a key row's key press. Ctrl+Enter is the character 10 and
 // Ctrl+Backspace 127; Ctrl with a digit makes nothing, with Space a space; Ctrl+Alt
@@ -176,33 +180,35 @@ void pressKeyRow(const behaviour::KeyRow& row) {
   SetKeyboardState(state);
 }
 
-TEST(SharedBehaviour, KeyRowsOnTheWindowsWindow) {
-  for (const behaviour::KeyRow& row : behaviour::kKeyRows) {
-    SCOPED_TRACE(std::string(row.name));
-    ShownForm shown;
-    TForm1& form = shown.form;
-    DialogWatcher watcher(DialogWatcher::Answer::Escape, form.handle());
-    // Set-up, as the table describes it.
-    pressKey(VK_TAB);
-    ASSERT_EQ(GetFocus(), form.Edit_Kyuuyo->handle());
-    typeText(U"1300000");
-    pressKey(VK_RETURN);
-    pressKey(VK_HOME);
-    pressKey(VK_DELETE);
-    ASSERT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), behaviour::kKeyRowsStartBox);
-    ASSERT_EQ(widetext::toUtf8(textOf(form.Edit_Zeigaku->handle())),
-              behaviour::kKeyRowsStartResult);
+class KeyRows : public ::testing::TestWithParam<behaviour::KeyRow> {};
 
-    pressKeyRow(row);
+TEST_P(KeyRows, OnTheWindowsWindow) {
+  const behaviour::KeyRow& row = GetParam();
+  ShownForm shown;
+  TForm1& form = shown.form;
+  DialogWatcher watcher(DialogWatcher::Answer::Escape, form.handle());
+  // Set-up, as the table describes it.
+  pressKey(VK_TAB);
+  ASSERT_EQ(GetFocus(), form.Edit_Kyuuyo->handle());
+  typeText(U"1300000");
+  pressKey(VK_RETURN);
+  pressKey(VK_HOME);
+  pressKey(VK_DELETE);
+  ASSERT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), behaviour::kKeyRowsStartBox);
+  ASSERT_EQ(widetext::toUtf8(textOf(form.Edit_Zeigaku->handle())), behaviour::kKeyRowsStartResult);
 
-    const std::string result = widetext::toUtf8(textOf(form.Edit_Zeigaku->handle()));
-    EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), row.box);
-    EXPECT_EQ(result, row.result);
-    EXPECT_EQ(focusName(form), row.focus);
-    EXPECT_EQ(result == "13070", row.commandRan) << "the command's tax of 300000";
-    EXPECT_EQ(!watcher.seen.empty(), row.message);
-  }
+  pressKeyRow(row);
+
+  const std::string result = widetext::toUtf8(textOf(form.Edit_Zeigaku->handle()));
+  EXPECT_EQ(widetext::toUtf8(textOf(form.Edit_Kyuuyo->handle())), row.box);
+  EXPECT_EQ(result, row.result);
+  EXPECT_EQ(focusName(form), row.focus);
+  EXPECT_EQ(result == "13070", row.commandRan) << "the command's tax of 300000";
+  EXPECT_EQ(!watcher.seen.empty(), row.message);
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedBehaviour, KeyRows, ::testing::ValuesIn(behaviour::kKeyRows),
+                         rownames::ByRowName{});
 
 TEST(SharedBehaviour, TabCycleOnTheWindowsWindow) {
   for (int spouse : {0, 1}) {
