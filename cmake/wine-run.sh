@@ -10,15 +10,25 @@
 # error severity that Wine logs (EXCEPTION_ACCESS_VIOLATION is c0000005; a C++ throw,
 # 20474343, is neither) fails the run: its log lines go to stderr and the exit code is
 # 3, unless the program's own was already another failure.
+#
+#   wine-run.sh [--prefix-if-unset=<folder>] <program.exe> [arguments...]
+# --prefix-if-unset: the prefix where no BRANSOLI_WINEPREFIX is set, as when CTest
+# lists a test program's cases before the run has made its prefix; Wine makes it on
+# first use.
 set -uo pipefail
-export WINEPREFIX="${BRANSOLI_WINEPREFIX:-${WINEPREFIX:-$HOME/.wine}}"
+default_prefix=${WINEPREFIX:-$HOME/.wine}
+case ${1:-} in
+  --prefix-if-unset=*) default_prefix=${1#*=}; shift ;;
+esac
+export WINEPREFIX="${BRANSOLI_WINEPREFIX:-$default_prefix}"
 export WINEDEBUG=-all,warn+seh
 # No Mono or Gecko prompts, and no menu entries or file associations on the host.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
 
 log=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$log"' EXIT
-/usr/lib/wine/wine64 "$@" 2>"$log" &
+# Standard input stays the caller's: an asynchronous command's would be /dev/null.
+/usr/lib/wine/wine64 "$@" <&0 2>"$log" &
 child=$!
 # The session ending reaches the program, as it would without this wrapper.
 trap 'kill -TERM "$child" 2>/dev/null' TERM INT HUP

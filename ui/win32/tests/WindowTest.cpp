@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTest.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <imm.h>
 
@@ -96,16 +97,39 @@ void setClipboard(std::u32string_view text) {
   CloseClipboard();
 }
 
+namespace {
+// Notes that the box's composition ended, whether the message was sent or posted.
+LRESULT CALLBACK watchCompositionEnd(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR ended) {
+  if (message == WM_IME_ENDCOMPOSITION) *reinterpret_cast<bool*>(ended) = true;
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+}  // namespace
+
+// The input context hands the commit to the box in messages of its own, which under
+// load may still be on their way once what is queued now has been handled, and a key
+// posted next would overtake them. The commit is in once the box has seen its
+// composition end.
 void commitComposition(HWND box, std::u32string_view text) {
+  bool ended = false;
+  ASSERT_TRUE(SetWindowSubclass(box, &watchCompositionEnd, 0, reinterpret_cast<DWORD_PTR>(&ended)));
   HIMC context = ImmGetContext(box);
-  ASSERT_NE(context, nullptr);
+  EXPECT_NE(context, nullptr);
   std::wstring wide = widetext::fromU32(text);
-  ASSERT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, wide.data(),
+  EXPECT_TRUE(ImmSetCompositionStringW(context, SCS_SETSTR, wide.data(),
                                        static_cast<DWORD>(wide.size() * sizeof(wchar_t)), nullptr,
                                        0));
   ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
   ImmReleaseContext(box, context);
+  const ULONGLONG deadline = GetTickCount64() + 10000;
   pump();
+  while (!ended && GetTickCount64() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    pump();
+  }
+  RemoveWindowSubclass(box, &watchCompositionEnd, 0);
+  EXPECT_TRUE(ended) << "the box never saw the composition of \""
+                     << widetext::toUtf8(widetext::fromU32(text)) << "\" end";
 }
 
 DialogWatcher::DialogWatcher(Answer answer, HWND watched, std::function<std::wstring()> probe)
@@ -250,6 +274,8 @@ class FaultCheck : public ::testing::Environment {
 int main(int argc, char** argv) {
   faultwatch::install();
   ::testing::InitGoogleTest(&argc, argv);
+  // CTest lists the cases, one test each, before any display or prefix is there.
+  if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FaultLog);
   ::testing::UnitTest::GetInstance()->listeners().Append(new DialogWatchdog);
   ::testing::AddGlobalTestEnvironment(new FaultCheck);
