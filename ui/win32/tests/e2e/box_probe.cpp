@@ -4,8 +4,9 @@
 // the end-to-end input-path runs; prints "name=value" lines in UTF-8.
 //
 //   box_probe box <name>   the box's text, selection, caret (where the system caret
-//                          stands), whether it has the focus, its place on the
-//                          screen, and the result box's text
+//                          stands), whether it has the focus, whether the form is the
+//                          foreground window, the box's place on the screen, and the
+//                          result box's text
 //   box_probe menu         the open context menu's place on the screen, once it is
 //                          open (60 s), and the middle of its Paste item
 //   box_probe clipboard    how often the clipboard has changed
@@ -16,9 +17,13 @@
 //                          `box <name>` reads it
 //   box_probe clipboard-text   the clipboard's text
 //   box_probe dialogs      how many dialog boxes (message boxes) of the program show
+//   box_probe serve        answers each line on standard input, a question above
+//                          ("box Edit_Kyuuyo"), until the input ends: its lines, then
+//                          "missed=<what>" if it missed something, then "." alone
 //
 // Exit code 0 when it found what it looked for, 1 otherwise, with what it missed on
-// stderr.
+// stderr. A runner keeps one probe serving for as long as it drives a program, so
+// that it starts one Windows process per program rather than one per question.
 
 #include <fcntl.h>
 #include <io.h>
@@ -26,8 +31,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 #include "ControlNames.h"
 
@@ -72,8 +79,14 @@ std::size_t points(const std::wstring& text, DWORD units) {
   return count;
 }
 
+bool serving = false;
+
 int missing(const std::string& what) {
-  std::fprintf(stderr, "box_probe: %s\n", what.c_str());
+  if (serving) {
+    line("missed", what);
+  } else {
+    std::fprintf(stderr, "box_probe: %s\n", what.c_str());
+  }
   return 1;
 }
 
@@ -102,6 +115,9 @@ int box(const char* name) {
   line("selection", std::to_string(points(text, start)) + "," + std::to_string(points(text, end)));
   line("caret", std::to_string(points(text, caret)));
   line("focused", thread.hwndFocus == edit ? "1" : "0");
+  // Keys reach the foreground window, which Windows sets apart from any window
+  // manager's activation.
+  line("foreground", GetForegroundWindow() == form ? "1" : "0");
   RECT r{};
   GetWindowRect(edit, &r);
   line("screen", rect(r));
@@ -189,23 +205,60 @@ int copied(const char* since, const char* name) {
   return missing("the program put nothing on the clipboard within 60 s");
 }
 
-BOOL CALLBACK countDialog(HWND window, LPARAM counted) {
-  static DWORD process = 0;
-  if (!process) GetWindowThreadProcessId(findForm(), &process);
+// The dialog boxes of the program that owns the form; a serving probe outlives one
+// program and sees the next.
+struct DialogCount {
+  DWORD process = 0;
+  int counted = 0;
+};
+
+BOOL CALLBACK countDialog(HWND window, LPARAM data) {
+  auto* count = reinterpret_cast<DialogCount*>(data);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   wchar_t className[16] = {};
   GetClassNameW(window, className, 16);
-  if (owner == process && IsWindowVisible(window) && std::wstring(className) == L"#32770")
-    ++*reinterpret_cast<int*>(counted);
+  if (owner == count->process && IsWindowVisible(window) && std::wstring(className) == L"#32770")
+    ++count->counted;
   return TRUE;
 }
 
 int dialogs() {
-  if (!findForm()) return noForm();
-  int counted = 0;
-  EnumWindows(countDialog, reinterpret_cast<LPARAM>(&counted));
-  line("dialogs", std::to_string(counted));
+  HWND form = findForm();
+  if (!form) return noForm();
+  DialogCount count;
+  GetWindowThreadProcessId(form, &count.process);
+  EnumWindows(countDialog, reinterpret_cast<LPARAM>(&count));
+  line("dialogs", std::to_string(count.counted));
+  return 0;
+}
+
+// One question, as its words: exit code 2 for one it does not know.
+int answer(const std::vector<std::string>& words) {
+  const std::string what = words.empty() ? "" : words[0];
+  if (what == "box" && words.size() > 1) return box(words[1].c_str());
+  if (what == "menu") return menu();
+  if (what == "clipboard") return clipboard();
+  if (what == "copied" && words.size() > 2) return copied(words[1].c_str(), words[2].c_str());
+  if (what == "clipboard-text") {
+    line("text", clipboardText());
+    return 0;
+  }
+  if (what == "dialogs") return dialogs();
+  return missing("no such question: " + what);
+}
+
+int serve() {
+  serving = true;
+  char input[256];
+  while (std::fgets(input, sizeof input, stdin)) {
+    std::vector<std::string> words;
+    for (const char* word = std::strtok(input, " \r\n"); word; word = std::strtok(nullptr, " \r\n"))
+      words.emplace_back(word);
+    answer(words);
+    std::printf(".\n");
+    std::fflush(stdout);
+  }
   return 0;
 }
 
@@ -213,17 +266,8 @@ int dialogs() {
 
 int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
-  const std::string what = argc > 1 ? argv[1] : "";
-  int status = 2;
-  if (what == "box" && argc > 2) status = box(argv[2]);
-  if (what == "menu") status = menu();
-  if (what == "clipboard") status = clipboard();
-  if (what == "copied" && argc > 3) status = copied(argv[2], argv[3]);
-  if (what == "clipboard-text") {
-    line("text", clipboardText());
-    status = 0;
-  }
-  if (what == "dialogs") status = dialogs();
+  if (argc == 2 && std::string(argv[1]) == "serve") return serve();
+  const int status = answer(std::vector<std::string>(argv + 1, argv + argc));
   std::fflush(stdout);
   return status;
 }

@@ -23,18 +23,14 @@ import json
 import os
 import subprocess
 import sys
-import time
 
-from runner import arguments, ask, key, lost_sight, parse, run, start, stop
+from runner import Probe, arguments, expect_soon, key, run, run_rows, start, stop, wait_for
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
+probe = Probe(wine_run, box_probe)
 
 SKIPPED = {"accessible-insert": "Windows' accessibility sets a box's whole value",
            "commit": "committed in the window tests; win32_input_method types through Mozc"}
-
-
-def probe(*what):
-    return ask(wine_run, box_probe, *what)
 
 
 def xdotool(*args):
@@ -50,16 +46,6 @@ def type_text(text):
 KEY_SECONDS = 60
 
 
-def wait_for(what, condition, seconds=KEY_SECONDS):
-    """The first true value of condition(), polled; fails with what after seconds."""
-    deadline = time.monotonic() + seconds
-    while not (value := condition()):
-        if time.monotonic() > deadline:
-            raise AssertionError(what)
-        time.sleep(0.1)
-    return value
-
-
 def set_clipboard(text):
     """xclip holds text in the X clipboard, once Windows programs see it there."""
     # xclip stays behind to serve the selection: not on the test's output, which it
@@ -67,8 +53,8 @@ def set_clipboard(text):
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wanted = text.replace("\r\n", "\n").replace("\n", "\r\n")  # Windows' line breaks
-    wait_for(f"Wine's clipboard never showed {text!r}",
-             lambda: probe("clipboard-text").get("text") in (text, wanted))
+    expect_soon(f"Wine's clipboard never showed {text!r}",
+                lambda: probe.ask("clipboard-text").get("text") in (text, wanted), KEY_SECONDS)
 
 
 def handled(box, expected):
@@ -87,12 +73,10 @@ def handled(box, expected):
         keys, copied = ["shift+Left", "ctrl+Insert", "shift+Right"], text[caret - 1]
     else:
         keys, copied = ["shift+Right", "ctrl+Insert", "shift+Left"], text[:1]
-    since = probe("clipboard")["sequence"]
+    since = probe.ask("clipboard")["sequence"]
     key(*keys)
-    done = subprocess.run([wine_run, box_probe, "copied", since, box], capture_output=True,
-                          text=True)
-    state = parse(done.stdout)
-    if done.returncode != 0:
+    state = probe.ask("copied", since, box, check=False)
+    if "missed" in state:
         raise AssertionError(f"the program copied nothing (keys {'/'.join(keys)} with the box at "
                              f"{state}): a key was lost, or the box is not as expected")
     if state.get("copied") != copied:
@@ -101,18 +85,17 @@ def handled(box, expected):
     # The arrow that lets the copied character go may still be on its way: the box is
     # as expected once it has arrived, and no earlier state of the box matches.
     wanted = {"text": text, "caret": str(caret), "selection": f"{start},{end}"}
-    deadline = time.monotonic() + KEY_SECONDS
-    while not all(state.get(name) == value for name, value in wanted.items()) and \
-            time.monotonic() < deadline:
-        time.sleep(0.1)
-        state = probe("box", box)
-    return state
+    if all(state.get(name) == value for name, value in wanted.items()):
+        return state
+    return wait_for(lambda: probe.ask("box", box),
+                    lambda now: all(now.get(name) == value for name, value in wanted.items()),
+                    KEY_SECONDS)
 
 
 def right_click(box):
-    x, y, w, h = map(int, probe("box", box)["screen"].split(","))
+    x, y, w, h = map(int, probe.ask("box", box)["screen"].split(","))
     xdotool("mousemove", str(x + w - 8), str(y + h // 2), "click", "3")
-    menu = probe("menu")
+    menu = probe.ask("menu")
     if "paste" not in menu:
         raise AssertionError("a right click opened no menu")
     return menu
@@ -148,35 +131,16 @@ def step(box, action, text):
         raise AssertionError(f"no way to {action} on Windows")
 
 
-def settle(window):
-    # Active for the window manager, then holding the X input focus, which follows.
-    for _ in range(100):
-        if run("xdotool", "getactivewindow", check=False).strip() == window and \
-                run("xdotool", "getwindowfocus", check=False).strip() == window:
-            break
-        time.sleep(0.1)
-    # Keys go where Wine has put the focus: the result box, once it is there.
-    for _ in range(20):
-        if probe("box", "Edit_Zeigaku").get("focused") == "1":
-            break
-        time.sleep(0.2)
-
-
 def check(row):
     try:
-        program, window = start(wine_run, exe, KEY_SECONDS)
+        program, window = start(wine_run, exe, probe, KEY_SECONDS)
     except AssertionError as error:
         return [f"set-up: {error}"]
     try:
-        settle(window)
         box = row["box"]
-        # Wine can drop a key that comes as its window takes the focus, however
-        # settled both look: Tab again until it has reached the salary box.
-        for _ in range(6):
-            key("Tab")
-            if probe("box", "Edit_Kyuuyo").get("focused") == "1":
-                break
-            time.sleep(1)
+        key("Tab")
+        expect_soon("set-up: Tab never reached the salary box",
+                    lambda: probe.ask("box", "Edit_Kyuuyo").get("focused") == "1", KEY_SECONDS)
         type_text(row["salary"])
         if box == "Edit_FuyouCnt":
             key("Tab")
@@ -205,52 +169,31 @@ def check(row):
             run("import", "-window", "root",
                 os.path.join(artifacts, f"win32-input-{row['name']}.png"), check=False)
         return faults
-    except AssertionError as error:
-        if lost_sight(error, program, window):
-            return [f"probe: {error}"]
-        raise
     finally:
         stop(program, window)
 
 
-def attempt(row):
-    """The row's faults, a step that could not go on among them."""
-    try:
-        return check(row)
-    except (AssertionError, subprocess.SubprocessError) as error:
-        return [f"broke off: {error}"]
-
-
-rows = [json.loads(line) for line in run(wine_run, rows_exe).splitlines() if line.strip()]
-only = os.environ.get("BRANSOLI_ROWS")  # a part of the row names, to run a few
-failed = ran = 0
-for row in rows:
-    if only and only not in row["name"]:
-        continue
+def left_out(row):
+    """Why a row does not run here, or None."""
+    if row["linux_only"]:
+        return "Linux only"
     actions = {s["action"] for s in row["steps"]}
     reasons = [SKIPPED[a] for a in actions if a in SKIPPED]
     if any(s["action"] == "type" and not s["text"].isascii() for s in row["steps"]):
         reasons.append("a character off the keyboard layout")
-    if row["linux_only"] or reasons:
-        print(f"skip {row['name']}: {'Linux only' if row['linux_only'] else reasons[0]}")
-        continue
-    ran += 1
-    faults = attempt(row)
-    # Now and then a program under Wine takes no key at all, however long it is
-    # given, though it is the active window with the X focus, or shows no window
-    # within a minute on a busy machine: such a set-up starts the row again with a
-    # fresh program, once, and says so; so does a row on which box_probe lost sight of
-    # the form.
-    if faults and faults[0].startswith(("set-up", "probe")):
-        print(f"again {row['name']}: {faults[0]}")
-        faults = attempt(row)
-    print(f"{'FAIL' if faults else 'ok  '} {row['name']}")
-    for fault in faults:
-        print(f"     {fault}")
-    failed += bool(faults)
-print(f"{ran} rows under Wine ({locale}), {failed} failed")
-# A table that came out empty, or with no row for Windows, or a BRANSOLI_ROWS that
-# names none, checks nothing.
-if ran == 0:
-    print(f"FAIL: no row ran: {len(rows)} rows in the table, BRANSOLI_ROWS={only!r}")
-sys.exit(1 if failed or ran == 0 else 0)
+    return reasons[0] if reasons else None
+
+
+def main():
+    rows = [json.loads(line) for line in run(wine_run, rows_exe).splitlines() if line.strip()]
+    status = run_rows(rows, check, f"rows under Wine ({locale})", left_out)
+    try:
+        probe.close()
+    except AssertionError as error:
+        print(f"FAIL at the end: {error}")
+        status = 1
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

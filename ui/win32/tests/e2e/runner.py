@@ -1,14 +1,20 @@
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the Windows end-to-end runners (input_paths.py, key_rows.py) share: their
-arguments and environment, a command whose failure says what it printed, box_probe's
-answers and when a failure is the probe's own, a key press, and starting and closing
-the program."""
+"""The Windows edition's end-to-end driver, under the shared row runner
+(scripts/e2e_rows.py): the runners' arguments and environment, box_probe serving
+questions about the running program, a key press, and starting and closing the
+program."""
 
 import os
+import queue
 import re
 import subprocess
 import sys
+import tempfile
+import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../../scripts"))
+from e2e_rows import expect_soon, run, run_rows, wait_for  # noqa: E402,F401  (the runners' imports)
 
 
 def arguments():
@@ -24,68 +30,116 @@ def arguments():
     return wine_run, exe, box_probe, rows_exe, artifacts, locale
 
 
-def run(*command, check=True):
-    """The command's output; with check, a failure says its code and what it printed."""
-    done = subprocess.run(command, capture_output=True, text=True)
-    if check and done.returncode != 0:
-        named = " ".join(os.path.basename(part) for part in command)
-        raise AssertionError(f"{named} ended with code {done.returncode}: "
-                             f"out {done.stdout!r}, err {done.stderr!r}")
-    return done.stdout
-
-
 ESCAPES = {"r": "\r", "n": "\n", "t": "\t"}
 
 
-def parse(output):
+def parse(lines):
     """box_probe's name=value lines; a value's backslash, tab and line breaks come
     escaped as in C."""
     values = {}
-    for line in output.split("\n"):
-        name, _, value = line.partition("=")
+    for line in lines:
+        name, _, value = line.rstrip("\n").partition("=")
         values[name] = re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), value)
     return values
 
 
-def ask(wine_run, box_probe, *what):
-    """box_probe's answer. Now and then the probe's own process under Wine ends with
-    code 1 having printed nothing, not even what it missed: such a run tells nothing
-    of the program, so it is said and the probe asked again, up to twice."""
-    for again in (True, True, False):
-        done = subprocess.run([wine_run, box_probe, *what], capture_output=True, text=True)
-        if done.returncode == 0 or done.stdout or done.stderr or not again:
-            break
-        print(f"     box_probe {' '.join(what)} ended with code {done.returncode} "
-              "and printed nothing: asked again")
-    if done.returncode != 0:
-        raise AssertionError(f"box_probe {' '.join(what)} ended with code {done.returncode}: "
-                             f"out {done.stdout!r}, err {done.stderr!r}")
-    return parse(done.stdout)
+class Probe:
+    """One box_probe.exe serving questions for the whole run, whatever program is
+    running: one Windows process started for the run, not one per question."""
 
+    # Its own longest wait is a minute (a context menu, a copy): past this it hangs.
+    SECONDS = 90
 
-def lost_sight(error, program, window):
-    """Whether box_probe, not the program, failed: it found no form though the program
-    still runs and its window is still on the X display. A row that breaks off so is
-    started again, once, like one whose set-up failed."""
-    return ("box_probe: no window of the form's class" in str(error)
-            and program.poll() is None
-            and window in run("xdotool", "search", "--name", "^Bransoli$", check=False).split())
+    def __init__(self, wine_run, box_probe):
+        self.said = tempfile.TemporaryFile(mode="w+", encoding="utf-8")
+        self.process = subprocess.Popen([wine_run, box_probe, "serve"], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=self.said,
+                                        encoding="utf-8", bufsize=1)
+        # Its lines as they come, "" once it has ended: a wait for an answer has a
+        # time limit, which a read of the pipe has not.
+        self.lines = queue.Queue()
+        self.broken = None
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        for line in self.process.stdout:
+            self.lines.put(line)
+        self.lines.put("")
+
+    def ended(self, what):
+        """An AssertionError for a probe that stopped answering, with what it said."""
+        try:
+            status = self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            # wine-run.sh passes a TERM on to the probe under it.
+            self.process.terminate()
+            status = f"{self.process.wait()} (ended: it answered nothing for {self.SECONDS} s)"
+        self.said.seek(0)
+        self.broken = AssertionError(f"box_probe ended, asked {what!r}, with code {status}; "
+                                     f"it said {self.said.read()!r}")
+        return self.broken
+
+    def ask(self, *what, check=True):
+        """The answer's values; with check, one that missed what it looked for fails."""
+        question = " ".join(what)
+        if self.broken:
+            raise self.broken
+        try:
+            self.process.stdin.write(question + "\n")
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            raise self.ended(question) from None
+        lines = []
+        while True:
+            try:
+                line = self.lines.get(timeout=self.SECONDS)
+            except queue.Empty:
+                line = ""
+            if not line:
+                raise self.ended(question)
+            if line == ".\n":
+                break
+            lines.append(line)
+        values = parse(lines)
+        if check and "missed" in values:
+            raise AssertionError(f"box_probe {question}: {values['missed']}")
+        return values
+
+    def close(self):
+        """Ends the probe; it must end cleanly, having said nothing."""
+        try:
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass  # it had ended: its code and what it said tell
+        status = self.process.wait(timeout=20)
+        self.said.seek(0)
+        said = self.said.read()
+        if status != 0 or said:
+            raise AssertionError(f"box_probe ended with code {status}; it said {said!r}")
 
 
 def key(*names):
     run("xdotool", "key", "--delay", "80", *names)
 
 
-def start(wine_run, exe, seconds):
-    """The program started under Wine and its window's X id, shown within seconds."""
+def start(wine_run, exe, probe, seconds):
+    """The program started under Wine, and its window's X id once Windows has made it
+    the foreground window: keys that come before go to whatever window Wine still takes
+    for the foreground, though the window manager has activated this one."""
     program = subprocess.Popen([wine_run, exe])
     try:
         window = run("timeout", str(seconds), "xdotool", "search", "--sync", "--onlyvisible",
                      "--name", "^Bransoli$").split()[0]
-    except AssertionError:
+        state = wait_for(lambda: probe.ask("box", "Edit_Zeigaku"),
+                         lambda v: v.get("foreground") == "1" and v.get("focused") == "1",
+                         seconds)
+        if state.get("foreground") != "1" or state.get("focused") != "1":
+            raise AssertionError(f"the window never became the foreground window with the "
+                                 f"focus in the result box: {state}")
+    except AssertionError as error:
         program.terminate()
         program.wait()
-        raise AssertionError(f"no window within {seconds} s of the start")
+        raise AssertionError(f"start: {error}") from None
     return program, window
 
 
