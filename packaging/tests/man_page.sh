@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page, in English and in Japanese, renders without a single groff
 # warning; the package holds each compressed where man finds it for its language;
-# every file a page names is in the package; and the Japanese page documents the
-# same options as the English one.
+# every file a page names is in the package; the Japanese page has no stray space
+# between its words and documents the same options as the English one.
 #   man_page.sh <bransoli.1> <bransoli.ja.1> <folder with the .deb>
 set -euo pipefail
 english=$1 japanese=$2
@@ -71,6 +71,12 @@ check_page "$english" C usr/share/man/man1/bransoli.1.gz \
   NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES
 check_page "$japanese" ja usr/share/man/ja/man1/bransoli.1.gz \
   名前 書式 説明 オプション 終了ステータス 環境変数 ファイル
+
+# Japanese puts no space after 。 or 、 nor between two Japanese words: a source line
+# that runs on into the next without \c leaves one in the rendered page.
+stray=$(groff -k -man -Tutf8 -P-cbou "$japanese" |
+        grep -nP '[。、] |[\p{Han}\p{Hiragana}\p{Katakana}ー] +[\p{Han}\p{Hiragana}\p{Katakana}ー「（]' || true)
+[ -z "$stray" ] || fail "a stray space in the Japanese page (a line without \\c before it?): $stray"
 
 # options <source> <heading>: the tag of each entry in the options section, as
 # "option" or "option VALUE".

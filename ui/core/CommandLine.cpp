@@ -106,8 +106,21 @@ Decision decide(std::span<const std::string_view> arguments, Edition edition) {
 std::string helpText(Edition edition) {
   std::string text =
       "Usage: bransoli [OPTION]...\n"
-      "Open the window that computes the Japanese withholding tax on a monthly\n"
-      "salary, under the rules in force from April 1999.\n"
+      "Open the window that computes the Japanese income tax withheld from one\n"
+      "month's salary, by the formula of the computer-calculation method\n"
+      "(電子計算機等を使用する場合の特例) for the 甲欄 column of the monthly table\n"
+      "(月額表), under the rules of April 1999 (平成11年4月). Later revisions are not\n"
+      "included, so it does not give the tax on a salary paid today. Not covered:\n"
+      "the 乙欄 and 丙欄 columns, bonuses (賞与), the daily table (日額表), the\n"
+      "year-end adjustment (年末調整).\n"
+      "\n"
+      "The inputs: the salary after social insurance and similar deductions\n"
+      "(社会保険料等控除後の給与等の金額), あり for a spouse who qualifies for the\n"
+      "spouse deduction (控除対象配偶者), and the number of dependents without that\n"
+      "spouse (the monthly table's 扶養親族等の数 counts the spouse too). The tax is\n"
+      "rounded to a multiple of 10 yen, 5 yen and more rounded up; the printed\n"
+      "monthly table can differ from the formula. A click into a box keeps its\n"
+      "text, its 0 too; Tab selects it, so that typing replaces it.\n"
       "\n"
       "Options:\n";
   if (edition == Edition::Win32) {

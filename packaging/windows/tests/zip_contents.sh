@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The portable zip holds exactly the program, its read-me and the licence text, at
-# its top level, each the same bytes as the file it was made from.
+# its top level, each the same bytes as the file it was made from; the read-me in
+# it is one that Notepad shows right (readme_format.sh).
 #   zip_contents.sh <zip> <bransoli.exe> <README.txt> <COPYING>
 set -euo pipefail
 zip=$1
@@ -16,4 +17,8 @@ for name in "${!sources[@]}"; do
   unzip -p "$zip" "$name" | cmp -s - "${sources[$name]}" ||
     fail "$name in the zip differs from ${sources[$name]}"
 done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unzip -p "$zip" README.txt >"$work/README.txt"
+"$(dirname "$0")/readme_format.sh" "$work/README.txt" || fail "the zip's README.txt"
 echo "PASS: $listed"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CommandLine.h"
@@ -104,6 +105,38 @@ TEST(CommandLine, TheHelpListsTheOptionsEachEditionTakes) {
   EXPECT_NE(win32.find("\n  /?, --help "), std::string::npos) << win32;
   EXPECT_NE(qt.find("\n  -platform NAME "), std::string::npos) << qt;
   EXPECT_EQ(win32.find("-platform"), std::string::npos) << win32;
+}
+
+// Both editions' help says which tax the window computes and what it leaves out, in
+// the official terms a payroll clerk looks for.
+TEST(CommandLine, TheHelpSaysWhichTaxAndWhatItLeavesOut) {
+  // The method and column, the rule set, what is not covered, the inputs, the rounding,
+  // and that a click leaves a box's 0 in place.
+  const std::vector<std::string_view> terms{"電子計算機等を使用する場合の特例",
+                                            "甲欄",
+                                            "月額表",
+                                            "April 1999",
+                                            "平成11年4月",
+                                            "Later revisions are not",
+                                            "乙欄",
+                                            "丙欄",
+                                            "賞与",
+                                            "日額表",
+                                            "年末調整",
+                                            "社会保険料等控除後の給与等の金額",
+                                            "控除対象配偶者",
+                                            "扶養親族等の数",
+                                            "A click into a box keeps its",
+                                            "Tab selects it",
+                                            "10 yen",
+                                            "5 yen and more rounded"};
+  for (const Edition edition : {Edition::Qt, Edition::Win32}) {
+    const std::string help = commandline::helpText(edition);
+    for (const std::string_view term : terms) {
+      EXPECT_NE(help.find(term), std::string::npos) << term << " missing from:\n" << help;
+    }
+    EXPECT_EQ(help.find("exact"), std::string::npos) << help;
+  }
 }
 
 TEST(CommandLine, TheVersionNamesProgramPackageCopyrightAndLicenceTheGnuWay) {
