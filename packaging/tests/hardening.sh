@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# hardening-check passes every item on the packaged program.
+# hardening-check passes every item on the packaged programs.
 #   hardening.sh <folder with the .deb> <C++ compiler>
 set -euo pipefail
 deb=$(ls "$1"/bransoli_*.deb)
@@ -27,4 +27,6 @@ if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q 'Branch Protection: no
   echo "Branch Protection: not checked, an AArch64 feature that /usr/bin/ls lacks here too"
   options+=(--nobranchprotection)
 fi
-hardening-check "${options[@]}" --verbose "$root/usr/bin/bransoli"
+for program in bransoli bransoli-tax; do
+  hardening-check "${options[@]}" --verbose "$root/usr/bin/$program"
+done
