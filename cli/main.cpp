@@ -15,6 +15,8 @@
 #include <windows.h>
 
 int wmain(int argc, wchar_t** argv) {
+  // DLLs only from System32, never from the folder the program was started in.
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
   std::vector<std::string> utf8;
   for (int i = 1; i < argc; ++i) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);

@@ -18,7 +18,9 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=
 
 log=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$log"' EXIT
-/usr/lib/wine/wine64 "$@" 2>"$log" &
+# A command started with & in a script reads /dev/null unless told otherwise: the
+# program reads this script's standard input.
+/usr/lib/wine/wine64 "$@" 2>"$log" <&0 &
 child=$!
 # The session ending reaches the program, as it would without this wrapper.
 trap 'kill -TERM "$child" 2>/dev/null' TERM INT HUP
