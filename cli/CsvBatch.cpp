@@ -150,8 +150,8 @@ class Batch {
 
 }  // namespace
 
-int runCsvBatch(ByteSource& input, ByteSink& output, ByteSink& errors) {
-  CsvReader reader(input);
+int runCsvBatch(ByteSource& input, ByteSink& output, ByteSink& errors, std::size_t bufferSize) {
+  CsvReader reader(input, bufferSize);
   CsvRecord record;
   Batch batch(output, errors);
   if (!reader.next(record)) {

@@ -9,13 +9,17 @@
 // keeps its place with an empty tax and one line on the error sink; the run goes
 // on. Blank rows (every field empty) pass with an empty tax and no complaint.
 
+#include <cstddef>
+
 #include "ByteStreams.h"
 
 namespace taxcli {
 
 // Exit code: 0 when every row was computed; 1 when a row could not be read, or the
 // list has no header or no salary column (then nothing is written). Messages go to
-// errors as UTF-8 lines. IoError from either stream passes through.
-int runCsvBatch(ByteSource& input, ByteSink& output, ByteSink& errors);
+// errors as UTF-8 lines. IoError from either stream passes through. bufferSize:
+// the reader's first buffer, which grows for a longer record.
+int runCsvBatch(ByteSource& input, ByteSink& output, ByteSink& errors,
+                std::size_t bufferSize = std::size_t{1} << 20);
 
 }  // namespace taxcli

@@ -52,7 +52,7 @@ void checkBatch(std::string_view input) {
   taxcli::StringSource source(input, 5);
   taxcli::StringSink output;
   taxcli::StringSink errors;
-  const int code = taxcli::runCsvBatch(source, output, errors);
+  const int code = taxcli::runCsvBatch(source, output, errors, 16);
   check(code == 0 || code == 1);
   if (output.text.empty()) {
     check(code == 1 && !errors.text.empty());  // no header, or no salary column
