@@ -120,10 +120,13 @@ class Batch {
     return std::nullopt;
   }
 
+  // The row goes out with an empty tax, then the line that says why: written out
+  // first, so that on a terminal or console the line follows its row.
   void fail(const CsvRecord& record, const std::string& what) {
+    emit(record, {});
+    output_.flush();
     complain("line " + std::to_string(record.line) + what);
     failed_ = true;
-    emit(record, {});
   }
 
   void complain(const std::string& message) {
