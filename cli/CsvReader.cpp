@@ -46,9 +46,17 @@ bool CsvReader::refill() {
     start_ = 0;
   }
   if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // one long record
-  const std::size_t got = source_.read(buffer_.data() + end_, buffer_.size() - end_);
-  if (got == 0) eof_ = true;
-  end_ += got;
+  // A record longer than half the buffer (a stray quote can make the rest of the
+  // input one field) is read on until the buffer is full: it is scanned again once
+  // for each doubling of the buffer, not once for each read of a pipe.
+  do {
+    const std::size_t got = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+    if (got == 0) {
+      eof_ = true;
+      break;
+    }
+    end_ += got;
+  } while (end_ - start_ > buffer_.size() / 2 && end_ < buffer_.size());
   return true;
 }
 
@@ -103,7 +111,7 @@ bool CsvReader::parse(CsvRecord& record) {
   record.ending = {};
   if (p < limit) {  // a line feed
     consumed = size + 1;
-    if (size > 0 && base[size - 1] == '\r' && !(record.unclosedQuote)) {
+    if (size > 0 && base[size - 1] == '\r') {
       --size;
       record.ending = std::string_view(base + size, 2);
       CsvField& last = record.fields.back();
