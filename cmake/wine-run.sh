@@ -27,8 +27,14 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=
 
 log=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$log"' EXIT
-# Standard input stays the caller's: an asynchronous command's would be /dev/null.
-/usr/lib/wine/wine64 "$@" <&0 2>"$log" &
+# A command started with & in a script reads /dev/null unless told otherwise: the
+# program reads this script's standard input when it is a file or a pipe (a
+# terminal stays out of it, as before: Wine would take it over as a console).
+if [ -t 0 ]; then
+  /usr/lib/wine/wine64 "$@" 2>"$log" </dev/null &
+else
+  /usr/lib/wine/wine64 "$@" 2>"$log" <&0 &
+fi
 child=$!
 # The session ending reaches the program, as it would without this wrapper.
 trap 'kill -TERM "$child" 2>/dev/null' TERM INT HUP

@@ -28,7 +28,7 @@ build_packages=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
                 qt6-base-dev libgl-dev libfontconfig-dev fonts-ipafont-gothic clang-format)
 test_packages=(reuse xvfb xauth openbox xdotool xclip x11-utils imagemagick wmctrl
                desktop-file-utils appstream dpkg-dev dbus at-spi2-core python3-pyatspi
-               clang "libclang-rt-${clang_version}-dev" locales python3 procps git
+               clang "libclang-rt-${clang_version}-dev" locales python3 procps git time
                orca speech-dispatcher speech-dispatcher-espeak-ng
                fcitx5 fcitx5-mozc fcitx5-frontend-qt6
                lintian devscripts mmdebstrap groff-base man-db help2man diffoscope-minimal sway wtype wl-clipboard qt6-wayland qt6-translations-l10n
@@ -144,7 +144,7 @@ build_fuzz() {
   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DBRANSOLI_WERROR=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRANSOLI_FUZZ=ON -DBRANSOLI_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz --parallel --target \
-    fuzz_leading_integer fuzz_calc_zeigaku fuzz_byte_limit fuzz_edit_box
+    fuzz_leading_integer fuzz_calc_zeigaku fuzz_byte_limit fuzz_csv_reader fuzz_edit_box
   took "building build-fuzz"
 }
 fuzz_tests() {
@@ -170,7 +170,7 @@ case "${1:-}" in
     # end-to-end, package and sanitizer runs are the test command's.
     install_missing "${build_packages[@]}"
     build build -DCMAKE_BUILD_TYPE=Release
-    run_ctest build -L '^(tax|command|core|platform|window|verify|style)$' \
+    run_ctest build -L '^(tax|command|core|platform|window|verify|style|cli)$' \
       -LE '^(e2e|client|package)$' --timeout 120
     took "testing build (in-process)"
     ;;

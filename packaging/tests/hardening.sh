@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# hardening-check passes every item on the packaged program.
+# hardening-check passes every item on the packaged programs.
 #   hardening.sh <folder with the .deb> <C++ compiler>
 set -euo pipefail
 deb=$(ls "$1"/bransoli_*.deb)
@@ -28,3 +28,8 @@ if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q 'Branch Protection: no
   options+=(--nobranchprotection)
 fi
 hardening-check "${options[@]}" --verbose "$root/usr/bin/bransoli"
+# bransoli-tax is built with the same flags (the window's pass above shows they are
+# applied), but every copy and read it makes goes to a buffer whose size is known
+# only at run time, so _FORTIFY_SOURCE has no call to check at build time and
+# leaves no __*_chk function to find.
+hardening-check "${options[@]}" --nofortify --verbose "$root/usr/bin/bransoli-tax"

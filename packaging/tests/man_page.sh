@@ -4,10 +4,12 @@
 # The manual page, in English and in Japanese, renders without a single groff
 # warning; the package holds each compressed where man finds it for its language;
 # every file a page names is in the package; the Japanese page has no stray space
-# between its words and documents the same options as the English one.
-#   man_page.sh <bransoli.1> <bransoli.ja.1> <folder with the .deb>
+# between its words and documents the same options as the English one. The
+# window's pages document its environment; bransoli-tax's pages have a section on
+# staff lists in its place.
+#   man_page.sh <program.1> <program.ja.1> <folder with the .deb> [program]
 set -euo pipefail
-english=$1 japanese=$2
+english=$1 japanese=$2 program=${4:-bransoli}
 deb=$(ls "$3"/bransoli_*.deb)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # man renders and col reads the Japanese page as UTF-8 only in a UTF-8 locale; a bare
@@ -41,18 +43,20 @@ check_page() {
 
   # What man shows a reader of that language, found through the package's MANPATH.
   local found rendered
-  found=$(man -L "$language" -w bransoli)
+  found=$(man -L "$language" -w "$program")
   [ "$found" = "$page" ] || fail "man -L $language finds $found, not $page"
-  rendered=$(man --warnings -L "$language" -E UTF-8 -Tutf8 bransoli 2>"$root/stderr" | col -b)
+  rendered=$(man --warnings -L "$language" -E UTF-8 -Tutf8 "$program" 2>"$root/stderr" | col -b)
   [ ! -s "$root/stderr" ] || fail "man --warnings on $source: $(cat "$root/stderr")"
   local heading
   for heading in "$@"; do
     grep -qx "$heading" <<<"$rendered" || fail "$source: no section $heading"
   done
   local word
-  for word in QT_QPA_PLATFORM WAYLAND_DISPLAY QT_IM_MODULE QT_SCALE_FACTOR; do
-    grep -q "$word" <<<"$rendered" || fail "$source: the environment lacks $word"
-  done
+  if [ "$program" = bransoli ]; then
+    for word in QT_QPA_PLATFORM WAYLAND_DISPLAY QT_IM_MODULE QT_SCALE_FACTOR; do
+      grep -q "$word" <<<"$rendered" || fail "$source: the environment lacks $word"
+    done
+  fi
 
   # Every path under the files heading (the seventh) is in the package (a * stands
   # for any one folder).
@@ -67,10 +71,17 @@ check_page() {
   done <<<"$files"
 }
 
-check_page "$english" C usr/share/man/man1/bransoli.1.gz \
-  NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES
-check_page "$japanese" ja usr/share/man/ja/man1/bransoli.1.gz \
-  名前 書式 説明 オプション 終了ステータス 環境変数 ファイル
+if [ "$program" = bransoli ]; then
+  check_page "$english" C usr/share/man/man1/bransoli.1.gz \
+    NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT FILES
+  check_page "$japanese" ja usr/share/man/ja/man1/bransoli.1.gz \
+    名前 書式 説明 オプション 終了ステータス 環境変数 ファイル
+else
+  check_page "$english" C "usr/share/man/man1/$program.1.gz" \
+    NAME SYNOPSIS DESCRIPTION OPTIONS "STAFF LISTS" "EXIT STATUS" FILES
+  check_page "$japanese" ja "usr/share/man/ja/man1/$program.1.gz" \
+    名前 書式 説明 オプション 社員一覧 終了ステータス ファイル
+fi
 
 # Japanese puts no space after 。 or 、 nor between two Japanese words: a source line
 # that runs on into the next without \c leaves one in the rendered page.

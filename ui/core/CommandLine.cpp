@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "VersionText.h"
+
 namespace commandline {
 
 namespace {
@@ -147,15 +149,6 @@ std::string helpText(Edition edition) {
   return text;
 }
 
-std::string versionText() {
-  std::string text{kProgram};
-  text.append(" (Bransoli) " BRANSOLI_VERSION "\n");
-  text.append(
-      "Copyright (C) 2026 The Bransoli developers\n"
-      "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-      "This is free software: you are free to change and redistribute it.\n"
-      "There is NO WARRANTY, to the extent permitted by law.\n");
-  return text;
-}
+std::string versionText() { return bransoli::versionText(kProgram); }
 
 }  // namespace commandline

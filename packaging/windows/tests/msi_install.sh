@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The MSI under Wine: a silent install puts bransoli.exe and the licence text
-# (COPYING.txt, the source tree's COPYING byte for byte) into Program Files\Quilmark
+# The MSI under Wine: a silent install puts bransoli.exe, bransoli-tax.exe and the
+# licence text (COPYING.txt, the source tree's COPYING byte for byte) into Program
+# Files\Quilmark
 # with a Start-menu shortcut "Quilmark"; the installed program starts, shows its
 # window and ends with code 0 when it is closed; a silent uninstall leaves nothing.
 #   msi_install.sh <wine-run.sh> <bransoli.msi> <probe.exe> <COPYING>
@@ -27,6 +28,12 @@ licence="$(dirname "$program")/COPYING.txt"
 [ -f "$licence" ] || fail "not installed: $licence"
 cmp -s "$copying" "$licence" || fail "the installed COPYING.txt differs from $copying"
 [ "$(shortcut_count)" -eq 1 ] || fail "no Start-menu shortcut Quilmark.lnk"
+console_program="$(dirname "$program")/bransoli-tax.exe"
+[ -f "$console_program" ] || fail "not installed: $console_program"
+# 300000 - 105000 - 31667 x 3 = 99999; x 0.08 = 7999.92
+expect_eq "installed bransoli-tax.exe" \
+  "$("$wine_run" "C:\\Program Files\\Quilmark\\bransoli-tax.exe" 300000 --spouse --dependents 1)" \
+  "8000"
 [ "$(registered)" -gt 0 ] || fail "no entry in the installed programs"
 
 "$wine_run" "C:\\Program Files\\Quilmark\\bransoli.exe" &
@@ -40,6 +47,7 @@ expect_clean_exit "$pid" "installed program"
 
 "$wine_run" msiexec /x "$(winepath_of "$msi")" /qn || fail "msiexec /x failed"
 [ ! -e "$program" ] || fail "left behind: $program"
+[ ! -e "$console_program" ] || fail "left behind: $console_program"
 [ ! -e "$(dirname "$program")" ] || fail "left behind: $(dirname "$program")"
 [ "$(shortcut_count)" -eq 0 ] || fail "left behind: the Start-menu shortcut"
 [ "$(registered)" -eq 0 ] || fail "still listed among the installed programs"
