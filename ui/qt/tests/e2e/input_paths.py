@@ -32,6 +32,9 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 from atspi_tree import descendants, find_application  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../../scripts"))
+from e2e_rows import expect_soon, run_rows  # noqa: E402
+
 BOX_NAMES = {
     "Edit_Kyuuyo": "社会保険など控除後の給与",
     "Edit_FuyouCnt": "扶養家族の数",
@@ -110,11 +113,7 @@ MENU_SECONDS = 60
 
 def wait_for(what, condition, seconds=KEY_SECONDS):
     """Polls condition() until it is true; fails with what after seconds."""
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            raise RuntimeError(what)
-        time.sleep(0.05)
+    expect_soon(what, condition, seconds, 0.05)
 
 
 def owned_by_program():
@@ -146,7 +145,7 @@ def handled(box, expected):
     xdotool("key", "--delay", "30", *keys)
     try:
         wait_for("no copy", owned_by_program)
-    except RuntimeError:
+    except AssertionError:
         raise RuntimeError(f"the program copied nothing (keys {'/'.join(keys)} with the box at "
                            f"{state(box)!r}): a key was lost, or the box is not as expected")
     got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
@@ -433,6 +432,20 @@ def japanese_menu(program):
         stop(process, window, boxes)
 
 
+def left_out(row):
+    """Why a row runs elsewhere, or None."""
+    actions = {step["action"] for step in row["steps"]}
+    if "commit" in actions:
+        # A real input method's commits: input_method.sh drives fcitx5 with Mozc.
+        return "end to end in input_method.sh (fcitx5 with Mozc)"
+    if "drop" in actions:
+        # A drag from another program reaches the window on Xvfb (XdndEnter,
+        # XdndPosition, XdndDrop), but the dropped text comes back empty there, on
+        # the old window as on this one; the in-process table drops it.
+        return "in-process only"
+    return None
+
+
 def main():
     global events
     program, table = sys.argv[1:3]
@@ -441,43 +454,22 @@ def main():
     bind_keys({c for row in rows for step in row["steps"] if step["action"] == "type"
                for c in step["text"] if not c.isascii()})
     events = Events()
-    only = os.environ.get("BRANSOLI_ROWS")  # a part of the row names, to run a few
-    ran = 0
-    for row in rows:
-        if only and only not in row["name"]:
-            continue
-        actions = {step["action"] for step in row["steps"]}
-        if "commit" in actions:
-            # A real input method's commits: input_method.sh drives fcitx5 with Mozc.
-            print(f"{row['name']}: end to end in input_method.sh (fcitx5 with Mozc)")
-            continue
-        if "drop" in actions:
-            # A drag from another program reaches the window on Xvfb (XdndEnter,
-            # XdndPosition, XdndDrop), but the dropped text comes back empty there, on
-            # the old window as on this one; the in-process table drops it.
-            print(f"{row['name']}: in-process only")
-            continue
-        ran += 1
-        try:
-            run_row(program, row)
-            print(f"{row['name']}: done")
-        except RuntimeError as error:
-            failures.append(f"{row['name']}: {error}")
-    if not only or only in "japanese-session":
-        ran += 1
-        try:
+
+    def check(row):
+        """The row's faults: those it adds to failures."""
+        first = len(failures)
+        if row["name"] == "japanese-session":
             japanese_menu(program)
-        except RuntimeError as error:
-            failures.append(f"Japanese session: {error}")
-    # A table that came out empty, or a BRANSOLI_ROWS that names no row, checks nothing.
-    if ran == 0 or not any(row["steps"] for row in rows):
-        failures.append(f"no row ran: {len(rows)} rows in the table, BRANSOLI_ROWS={only!r}")
-    for failure in failures:
-        print("FAIL: " + failure)
-    if failures:
+        else:
+            run_row(program, row)
+        return failures[first:]
+
+    if not rows:  # the session's own row alone would pass
+        print("FAIL: the table of input paths is empty")
         return 1
-    print(f"input paths end-to-end: ok, {ran} rows")
-    return 0
+    # The context menu in a Japanese session runs as one more row.
+    return run_rows(rows + [{"name": "japanese-session", "steps": []}], check,
+                    "input paths end to end", left_out)
 
 
 if __name__ == "__main__":

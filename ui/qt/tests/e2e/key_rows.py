@@ -24,6 +24,9 @@ import time
 import pyatspi
 from atspi_tree import descendants, find_application
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../../scripts"))
+from e2e_rows import run_rows, wait_for as wait_until  # noqa: E402
+
 BOX_NAMES = {
     "Edit_Kyuuyo": "社会保険など控除後の給与",
     "Edit_FuyouCnt": "扶養家族の数",
@@ -37,12 +40,7 @@ def xdotool(*args):
 
 def wait_for(read, wanted, seconds=10.0):
     """Polls read() until it gives wanted; the last value read."""
-    deadline = time.monotonic() + seconds
-    value = read()
-    while value != wanted and time.monotonic() < deadline:
-        time.sleep(0.05)
-        value = read()
-    return value
+    return wait_until(read, lambda value: value == wanted, seconds, 0.05)
 
 
 def start(program):
@@ -152,36 +150,20 @@ def run_row(program, start_state, row):
         stop(process)
 
 
+def left_out(row):
+    """The rows a desktop takes first, or no layout here makes, run in-process only."""
+    return {"desktop-key": "in-process only: the desktop takes the key",
+            "no-layout-makes-it": "in-process only: no layout here makes it"}.get(row["reach"])
+
+
 def main():
     program, table = sys.argv[1:3]
     lines = subprocess.run([table], capture_output=True, text=True,
                            check=True).stdout.splitlines()
     start_state, rows = json.loads(lines[0]), [json.loads(line) for line in lines[1:]]
     subprocess.run(["setxkbmap", "de"], check=True)
-    only = os.environ.get("BRANSOLI_ROWS")  # a part of the row names, to run a few
-    failed = ran = 0
-    for row in rows:
-        if only and only not in row["name"]:
-            continue
-        if row["reach"] != "everywhere":
-            why = ("the desktop takes the key" if row["reach"] == "desktop-key"
-                   else "no layout here makes it")
-            print(f"in-process only {row['name']}: {why}")
-            continue
-        ran += 1
-        try:
-            faults = run_row(program, start_state, row)
-        except RuntimeError as error:
-            faults = [f"broke off: {error}"]
-        print(f"{'FAIL' if faults else 'ok  '} {row['name']} ({row['keys']})")
-        for fault in faults:
-            print(f"     {fault}")
-        failed += bool(faults)
-    print(f"{ran} key rows end to end, {failed} failed")
-    if ran == 0:  # an empty table, or a BRANSOLI_ROWS that names no row, checks nothing
-        print(f"FAIL: no row ran: {len(rows)} rows in the table, "
-              f"BRANSOLI_ROWS={os.environ.get('BRANSOLI_ROWS')!r}")
-    return 1 if failed or ran == 0 else 0
+    return run_rows(rows, lambda row: run_row(program, start_state, row), "key rows end to end",
+                    left_out)
 
 
 if __name__ == "__main__":
