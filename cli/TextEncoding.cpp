@@ -5,27 +5,10 @@
 #include <algorithm>
 
 #include "Cp932.h"
+#include "Utf8Append.h"
 
 namespace taxcli {
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The character at bytes[i] and its length; 0 when the bytes there are not UTF-8
 // (overlong forms, surrogates and values past U+10FFFF included).
@@ -81,17 +64,17 @@ std::string toUtf8(std::string_view bytes, Encoding encoding) {
   if (isAscii(bytes)) return std::string(bytes);
   std::string out;
   if (encoding == Encoding::Cp932) {
-    for (char32_t c : cp932::decode(bytes)) appendUtf8(out, c);
+    for (char32_t c : cp932::decode(bytes)) utf8::append(out, c);
     return out;
   }
   char32_t c = 0;
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t length = utf8At(bytes, i, c);
     if (length == 0) {
-      appendUtf8(out, U'\uFFFD');
+      utf8::append(out, U'\uFFFD');
       ++i;
     } else {
-      appendUtf8(out, c);
+      utf8::append(out, c);
       i += length;
     }
   }

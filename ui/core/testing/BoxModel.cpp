@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "Cp932.h"
-#include "Utf8.h"
+#include "Utf8Append.h"
 
 namespace boxmodel {
 namespace {
@@ -22,7 +22,7 @@ std::string utf8(const std::u32string& text) {
       std::snprintf(code, sizeof code, "\\u{%x}", static_cast<unsigned>(c));
       out += code;
     } else {
-      testing_text::appendUtf8(out, c);
+      utf8::append(out, c);
     }
   }
   return out;

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "InputPaths.h"
-#include "Utf8.h"
+#include "Utf8Append.h"
 
 namespace {
 
 std::string utf8(std::u32string_view text) {
   std::string out;
-  for (char32_t c : text) testing_text::appendUtf8(out, c);
+  for (char32_t c : text) utf8::append(out, c);
   return out;
 }
 

@@ -24,7 +24,8 @@ import os
 import subprocess
 import sys
 
-from runner import Probe, arguments, expect_soon, key, run, run_rows, start, stop, wait_for
+from runner import (Probe, arguments, ending, expect_soon, key, run, run_rows, start, stop,
+                    wait_for)
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 probe = Probe(wine_run, box_probe)
@@ -186,13 +187,7 @@ def left_out(row):
 
 def main():
     rows = [json.loads(line) for line in run(wine_run, rows_exe).splitlines() if line.strip()]
-    status = run_rows(rows, check, f"rows under Wine ({locale})", left_out)
-    try:
-        probe.close()
-    except AssertionError as error:
-        print(f"FAIL at the end: {error}")
-        status = 1
-    return status
+    return ending(run_rows(rows, check, f"rows under Wine ({locale})", left_out), probe.close)
 
 
 if __name__ == "__main__":

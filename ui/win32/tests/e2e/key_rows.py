@@ -20,7 +20,7 @@ import json
 import os
 import sys
 
-from runner import Probe, arguments, key, run, run_rows, start, stop, wait_for
+from runner import Probe, arguments, ending, key, run, run_rows, start, stop, wait_for
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 BOXES = ("Edit_Kyuuyo", "Edit_FuyouCnt", "Edit_Zeigaku")
@@ -138,13 +138,7 @@ def main():
         return faults
 
     status = run_rows(rows, row_in_session, f"key rows under Wine ({locale})", left_out)
-    for ending in (session.end, probe.close):
-        try:
-            ending()
-        except AssertionError as error:
-            print(f"FAIL at the end: {error}")
-            status = 1
-    return status
+    return ending(status, session.end, probe.close)
 
 
 if __name__ == "__main__":

@@ -158,3 +158,14 @@ def stop(program, window):
         raise AssertionError("the program had not ended 20 s after its window was closed")
     if status != 0:
         raise AssertionError(f"the program ended with exit code {status}")
+
+
+def ending(status, *steps):
+    """The run's exit code once each closing step has run: one that fails fails the run."""
+    for step in steps:
+        try:
+            step()
+        except AssertionError as error:
+            print(f"FAIL at the end: {error}")
+            status = 1
+    return status

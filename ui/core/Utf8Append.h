@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Bransoli developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// UTF-8 for what the test tools print and write: the model's traces and the
-// input-path table's JSON.
+// A character appended to a string as UTF-8: for the command-line program's output,
+// the reference model's traces and the input-path table's JSON.
 
 #include <string>
 
-namespace testing_text {
+namespace utf8 {
 
-inline void appendUtf8(std::string& out, char32_t c) {
+inline void append(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -26,4 +26,4 @@ inline void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-}  // namespace testing_text
+}  // namespace utf8
