@@ -379,7 +379,7 @@ TEST(Form1, FailureMessageIsPlainModalCentredAndEscapeEnterOrAClickClosesIt) {
     EXPECT_EQ(seen.text, L"源泉徴収税計算関数エラー終了");
     EXPECT_FALSE(seen.icon);
     EXPECT_FALSE(seen.ownerEnabled);
-    EXPECT_TRUE(seen.centred);
+    EXPECT_TRUE(seen.centred) << seen.placement;
     EXPECT_EQ(seen.owner, app().handle()) << "owned by the window with the task bar entry";
     EXPECT_FALSE(seen.ownTaskBarEntry);
     EXPECT_EQ(seen.resultWhileOpen, L"13070") << "written only once the box is closed";

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "FaultWatch.h"
 #include "platform/WideText.h"
@@ -136,12 +137,15 @@ DialogWatcher::DialogWatcher(Answer answer, HWND watched, std::function<std::wst
     : answer_(answer),
       watched_(watched),
       probe_(std::move(probe)),
-      hook_(SetWindowsHookExW(WH_CBT, &DialogWatcher::hook, nullptr, GetCurrentThreadId())) {
+      hook_(SetWindowsHookExW(WH_CBT, &DialogWatcher::hook, nullptr, GetCurrentThreadId())),
+      movesHook_(SetWindowsHookExW(WH_CALLWNDPROCRET, &DialogWatcher::watchMoves, nullptr,
+                                   GetCurrentThreadId())) {
   activeWatcher = this;
 }
 
 DialogWatcher::~DialogWatcher() {
   UnhookWindowsHookEx(hook_);
+  UnhookWindowsHookEx(movesHook_);
   activeWatcher = nullptr;
 }
 
@@ -169,6 +173,32 @@ LRESULT CALLBACK DialogWatcher::hook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+namespace {
+std::string describe(const RECT& r) {
+  std::ostringstream text;
+  text << r.left << "," << r.top << " to " << r.right << "," << r.bottom;
+  return text.str();
+}
+}  // namespace
+
+// Each place a dialog box of the thread takes, with the time, from its creation on.
+LRESULT CALLBACK DialogWatcher::watchMoves(int code, WPARAM wParam, LPARAM lParam) {
+  DialogWatcher* self = activeWatcher;
+  const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (code == HC_ACTION && self && sent->message == WM_WINDOWPOSCHANGED) {
+    wchar_t className[32] = {};
+    GetClassNameW(sent->hwnd, className, 32);
+    if (std::wstring(className) == L"#32770") {
+      RECT r{};
+      GetWindowRect(sent->hwnd, &r);
+      std::ostringstream move;
+      move << " " << GetTickCount64() % 100000 << " ms: " << describe(r) << ";";
+      self->moves_ += move.str();
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void CALLBACK DialogWatcher::answer(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
   DialogWatcher* self = activeWatcher;
@@ -186,6 +216,14 @@ void CALLBACK DialogWatcher::answer(HWND, UINT, UINT_PTR timer, DWORD) {
   const long dx = (r.left + r.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2;
   const long dy = (r.top + r.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2;
   seen.centred = dx * dx <= 4 && dy * dy <= 2500;
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  std::ostringstream placement;
+  placement << "at " << describe(r) << " read " << GetTickCount64() % 100000 << " ms; screen "
+            << GetSystemMetrics(SM_CXSCREEN) << "x" << GetSystemMetrics(SM_CYSCREEN)
+            << ", work area " << describe(work) << "; moved to" << self->moves_;
+  seen.placement = placement.str();
+  self->moves_.clear();
   seen.owner = GetWindow(dialog, GW_OWNER);
   seen.ownTaskBarEntry =
       !seen.owner || (GetWindowLongPtrW(dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0;

@@ -54,6 +54,9 @@ struct SeenDialog {
   bool icon = false;
   bool ownerEnabled = true;  // whether the watched window took input while it was open
   bool centred = false;
+  // Where the box stood when it was read, the screen and its work area, and each
+  // place it took from its creation on, for a failure to show how it got there.
+  std::string placement;
   HWND owner = nullptr;
   bool ownTaskBarEntry = false;  // no owner, or asks for an entry of its own
   std::wstring resultWhileOpen;
@@ -78,11 +81,14 @@ class DialogWatcher {
 
  private:
   static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK watchMoves(int code, WPARAM wParam, LPARAM lParam);
   static void CALLBACK answer(HWND, UINT, UINT_PTR timer, DWORD);
 
   Answer answer_;
   HWND watched_;
   std::function<std::wstring()> probe_;
   HHOOK hook_;
+  HHOOK movesHook_;
   HWND dialog_ = nullptr;
+  std::string moves_;  // the places the box took, as the system moved it
 };
