@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Bransoli developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Set-up for a fresh Debian 12 or Debian 13 machine, as root.
+# Set-up for a fresh Debian 12 or Debian 13 machine. Root is needed only to install
+# packages: once they are there, any user runs these in a tree of their own.
 #   bash scripts/dev.sh check            the quick loop: build the Release tree, run the
 #                                        in-process tests side by side (about a minute)
 #   bash scripts/dev.sh run              install what is missing, build, open the window
