@@ -47,12 +47,27 @@ def type_text(text):
 KEY_SECONDS = 60
 
 
+def x_clipboard():
+    """The X clipboard's text, "" while nobody answers for it."""
+    try:
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                              text=True, timeout=10).stdout
+    except subprocess.TimeoutExpired:
+        return ""
+
+
 def set_clipboard(text):
     """xclip holds text in the X clipboard, once Windows programs see it there."""
     # xclip stays behind to serve the selection: not on the test's output, which it
     # would hold open.
+    since = probe.ask("clipboard")["sequence"]
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Wine takes the X clipboard in with the Windows clipboard opened, and does not take
+    # it in at all if another process holds that open at the moment: the probe opens
+    # it to read the text only once it has changed, which it sees without opening it.
+    expect_soon(f"Wine's clipboard never changed for {text!r}",
+                lambda: probe.ask("clipboard")["sequence"] != since, KEY_SECONDS)
     wanted = text.replace("\r\n", "\n").replace("\n", "\r\n")  # Windows' line breaks
     expect_soon(f"Wine's clipboard never showed {text!r}",
                 lambda: probe.ask("clipboard-text").get("text") in (text, wanted), KEY_SECONDS)
@@ -83,6 +98,13 @@ def handled(box, expected):
     if state.get("copied") != copied:
         raise AssertionError(f"the copy of {copied!r} gave {state.get('copied')!r}: the box is "
                              f"at {state}")
+    # Wine hands a Windows program's copy on to the X clipboard a moment later, from a
+    # thread of its own, and takes the X clipboard back from whoever holds it then: a
+    # text xclip put there first would be lost. The copy has been handed on once the X
+    # clipboard shows it.
+    if copied:
+        expect_soon(f"Wine never put the program's copy {copied!r} on the X clipboard",
+                    lambda: x_clipboard() == copied, KEY_SECONDS)
     # The arrow that lets the copied character go may still be on its way: the box is
     # as expected once it has arrived, and no earlier state of the box matches.
     wanted = {"text": text, "caret": str(caret), "selection": f"{start},{end}"}

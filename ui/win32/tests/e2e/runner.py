@@ -123,13 +123,27 @@ def key(*names):
 
 
 def start(wine_run, exe, probe, seconds):
-    """The program started under Wine, and its window's X id once Windows has made it
-    the foreground window: keys that come before go to whatever window Wine still takes
-    for the foreground, though the window manager has activated this one."""
+    """The program started under Wine, and its window's X id once it holds the X input
+    focus and Windows has made it the foreground window: keys that come before go to
+    another window, or to whatever window Wine still takes for the foreground."""
     program = subprocess.Popen([wine_run, exe])
     try:
         window = run("timeout", str(seconds), "xdotool", "search", "--sync", "--onlyvisible",
                      "--name", "^Bransoli$").split()[0]
+        # xdotool's keys go to the window with the X input focus, which follows the
+        # window manager's activation a moment later. Now and then openbox leaves a new
+        # window inactive on a busy machine: then it is activated, as a user would
+        # click it (scripts/e2e-common.sh's wait_for_keyboard_focus does the same).
+        def x_focus():
+            return (run("xdotool", "getactivewindow", check=False).strip(),
+                    run("xdotool", "getwindowfocus", check=False).strip())
+        focused = wait_for(x_focus, lambda now: now == (window, window), 5)
+        if focused != (window, window):
+            run("xdotool", "windowactivate", window, check=False)
+            focused = wait_for(x_focus, lambda now: now == (window, window), seconds)
+        if focused != (window, window):
+            raise AssertionError(f"the window {window} never held the X input focus: active "
+                                 f"{focused[0]}, focus {focused[1]}")
         state = wait_for(lambda: probe.ask("box", "Edit_Zeigaku"),
                          lambda v: v.get("foreground") == "1" and v.get("focused") == "1",
                          seconds)
