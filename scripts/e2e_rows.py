@@ -6,8 +6,7 @@ failing a run in which no row ran. Each edition's runner brings only its driver:
 to start and stop the program, send keys and read a box.
 
 BRANSOLI_ROWS is a regular expression searched in each row's name: a part of a name
-("altgr") runs a few rows, an anchored name ("^altgr-letter$") exactly one, as the
-one-row CTest tests give it."""
+("altgr") runs a few rows, an anchored name ("^altgr-letter$") exactly one."""
 
 import os
 import re

@@ -63,9 +63,10 @@ def set_clipboard(text):
     since = probe.ask("clipboard")["sequence"]
     subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text, text=True, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # Wine takes the X clipboard in with the Windows clipboard opened, and does not take
-    # it in at all if another process holds that open at the moment: the probe opens
-    # it to read the text only once it has changed, which it sees without opening it.
+    # Read while Wine was taking the X clipboard in, the Windows clipboard kept its old
+    # text for good, now and then under load; that fits Wine giving up when another
+    # process holds the clipboard open at that moment. So the probe opens it to read the
+    # text only once it has changed, which it sees without opening it.
     expect_soon(f"Wine's clipboard never changed for {text!r}",
                 lambda: probe.ask("clipboard")["sequence"] != since, KEY_SECONDS)
     wanted = text.replace("\r\n", "\n").replace("\n", "\r\n")  # Windows' line breaks
@@ -99,9 +100,8 @@ def handled(box, expected):
         raise AssertionError(f"the copy of {copied!r} gave {state.get('copied')!r}: the box is "
                              f"at {state}")
     # Wine hands a Windows program's copy on to the X clipboard a moment later, from a
-    # thread of its own, and takes the X clipboard back from whoever holds it then: a
-    # text xclip put there first would be lost. The copy has been handed on once the X
-    # clipboard shows it.
+    # thread of its own: xclip takes the X clipboard over only once the copy is there,
+    # so that the two never cross.
     if copied:
         expect_soon(f"Wine never put the program's copy {copied!r} on the X clipboard",
                     lambda: x_clipboard() == copied, KEY_SECONDS)
