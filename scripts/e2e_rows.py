@@ -78,3 +78,12 @@ def run_rows(rows, check, what, left_out=lambda row: None):
         print(f"FAIL: no row ran: {len(rows)} rows in the table, {len(selected)} chosen by "
               f"BRANSOLI_ROWS={os.environ.get('BRANSOLI_ROWS')!r}")
     return 1 if failed or ran == 0 else 0
+
+
+def key_row_left_out(row):
+    """Why a key row runs in-process only, or None: the desktop takes its key first, or
+    no keyboard layout of the end-to-end desktop makes it."""
+    if row["reach"] == "everywhere":
+        return None
+    return "in-process only: " + ("the desktop takes the key" if row["reach"] == "desktop-key"
+                                  else "no layout here makes it")

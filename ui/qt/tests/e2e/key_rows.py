@@ -25,7 +25,7 @@ import pyatspi
 from atspi_tree import descendants, find_application
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../../scripts"))
-from e2e_rows import run_rows, wait_for as wait_until  # noqa: E402
+from e2e_rows import key_row_left_out, run_rows, wait_for as wait_until  # noqa: E402
 
 BOX_NAMES = {
     "Edit_Kyuuyo": "社会保険など控除後の給与",
@@ -150,12 +150,6 @@ def run_row(program, start_state, row):
         stop(process)
 
 
-def left_out(row):
-    """The rows a desktop takes first, or no layout here makes, run in-process only."""
-    return {"desktop-key": "in-process only: the desktop takes the key",
-            "no-layout-makes-it": "in-process only: no layout here makes it"}.get(row["reach"])
-
-
 def main():
     program, table = sys.argv[1:3]
     lines = subprocess.run([table], capture_output=True, text=True,
@@ -163,7 +157,7 @@ def main():
     start_state, rows = json.loads(lines[0]), [json.loads(line) for line in lines[1:]]
     subprocess.run(["setxkbmap", "de"], check=True)
     return run_rows(rows, lambda row: run_row(program, start_state, row), "key rows end to end",
-                    left_out)
+                    key_row_left_out)
 
 
 if __name__ == "__main__":

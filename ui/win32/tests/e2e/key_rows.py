@@ -20,7 +20,8 @@ import json
 import os
 import sys
 
-from runner import Probe, arguments, ending, key, run, run_rows, start, stop, wait_for
+from runner import (Probe, arguments, ending, key, key_row_left_out, run, run_rows, start, stop,
+                    wait_for)
 
 wine_run, exe, box_probe, rows_exe, artifacts, locale = arguments()
 BOXES = ("Edit_Kyuuyo", "Edit_FuyouCnt", "Edit_Zeigaku")
@@ -112,12 +113,6 @@ def check(session, start_state, row):
     return faults
 
 
-def left_out(row):
-    """The rows a desktop takes first, or no layout here makes, run in-process only."""
-    return {"desktop-key": "in-process only: the desktop takes the key",
-            "no-layout-makes-it": "in-process only: no layout here makes it"}.get(row["reach"])
-
-
 def main():
     lines = [line for line in run(wine_run, rows_exe).splitlines() if line.strip()]
     start_state, rows = json.loads(lines[0]), [json.loads(line) for line in lines[1:]]
@@ -137,7 +132,7 @@ def main():
                 faults.append(f"broke off: {error}")
         return faults
 
-    status = run_rows(rows, row_in_session, f"key rows under Wine ({locale})", left_out)
+    status = run_rows(rows, row_in_session, f"key rows under Wine ({locale})", key_row_left_out)
     return ending(status, session.end, probe.close)
 
 

@@ -14,7 +14,7 @@ import tempfile
 import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../../scripts"))
-from e2e_rows import expect_soon, run, run_rows, wait_for  # noqa: E402,F401  (the runners' imports)
+from e2e_rows import expect_soon, key_row_left_out, run, run_rows, wait_for  # noqa: E402,F401  (the runners' imports)
 
 
 def arguments():
